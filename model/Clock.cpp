@@ -1,0 +1,10 @@
+#include "model/Clock.h"
+
+#include <QThread>
+#include <QTime>
+
+int SystemClock::hour() const { return QTime::currentTime().hour(); }
+
+int SystemClock::second() const { return QTime::currentTime().second(); }
+
+void SystemClock::pause() { QThread::msleep(20); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+
+// The hour 0..23 of the local clock, read now.
+int CurrentHour(const Clock& clock);
+// The three-hour slot 0..7 of the hour read now.
+int CurrentSlot(const Clock& clock);
+// Key of the place's picture: the park and the café by day (6..17) or night.
+QString PlacePictureKey(const QString& place, int hour);
+// Whether the place may be entered at that hour; unknown places never.
+bool IsOpen(const QString& place, int hour);

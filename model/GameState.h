@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// One person: 32 text fields.
+//   0 name, 1 gender ("男"/"女"), 2..16 the fifteen traits in TraitNames order,
+//   17..24 schedule notes per slot ("--" or a place name), 25 count of traits
+//   not at 50, 26..31 face-part keys (contour, eyes, eyebrows, mouth, nose, hair).
+using PersonRecord = std::array<QString, 32>;
+
+namespace Field {
+inline constexpr int Name = 0;
+inline constexpr int Gender = 1;
+inline constexpr int FirstTrait = 2;
+inline constexpr int LastTrait = 16;
+inline constexpr int FirstNote = 17;
+inline constexpr int Unbalanced = 25;
+inline constexpr int Contour = 26;
+inline constexpr int Eyes = 27;
+inline constexpr int Eyebrows = 28;
+inline constexpr int Mouth = 29;
+inline constexpr int Nose = 30;
+inline constexpr int Hair = 31;
+}  // namespace Field
+
+inline constexpr int PersonCount = 10;
+inline constexpr int TraitCount = 15;
+inline constexpr int PlaceCount = 7;
+inline constexpr int SlotCount = 8;
+inline constexpr int MetCountEntry = 10;   // MetList entry: how many persons were found
+inline constexpr int MetCursorEntry = 11;  // MetList entry: the personal-data screen's cursor
+
+inline const QString NoPerson = QStringLiteral("--");
+
+// Background of a trait value label: exactly 50, or not.
+struct Rgb {
+    int r, g, b;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+inline constexpr Rgb BalancedColour{128, 255, 128};
+inline constexpr Rgb UnbalancedColour{0, 192, 192};
+
+// Captions of the fifteen traits; trait k lives in field k + 2.
+const QStringList& TraitNames();
+// The seven places, by schedule index.
+const QStringList& PlaceNames();
+// Index of a place name in PlaceNames, or -1.
+int PlaceIndex(const QString& place);
+
+class RandomSource;
+
+// The single state of a game. Plain values and fixed tables, read and written
+// directly by the rules, the files and the screens.
+struct GameState {
+    std::int16_t StoryStep = 0;
+    std::int16_t ChosenField = 0;
+    std::int16_t LastSaying = 0;
+    QString FacingPerson;
+    QString DialogueText;
+    QString EventImageKey;
+    QString CurrentPlace;
+    std::int32_t TurnCount = 0;
+    QString StockedPerson;
+    std::int16_t PersonsLeft = 0;
+    std::int16_t ItemsLeft = 0;
+    bool SavedGameFlag = false;
+
+    std::array<PersonRecord, PersonCount> PersonTable;
+    // PlaceSchedule[place][slot]: a person index as text, or empty.
+    std::array<std::array<QString, SlotCount>, PlaceCount> PlaceSchedule;
+    std::array<std::int16_t, 12> MetList{};
+    std::array<QString, 130> NamePool;
+    // RankingTable[row][0] name, [row][1] turns as decimal text.
+    std::array<std::array<QString, 2>, 3> RankingTable;
+};
+
+// Start of a new game: the thirteen resets in order, the place schedule included.
+void ResetForNewGame(GameState& state, RandomSource& random);
+
+// One turn more, never above 999999.
+void CountTurn(GameState& state);
+
+// The leading decimal number of a text ("" and non-digits count as 0), as the
+// rules read numbers held in the person table.
+int LeadingNumber(const QString& text);
+
+// Person index held as text ("0".."9"), or -1 for "--" or anything else.
+int PersonIndex(const QString& text);

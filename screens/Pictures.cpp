@@ -1,0 +1,107 @@
+#include "screens/Pictures.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Pictures {
+namespace {
+
+QString folder(Set set) {
+    switch (set) {
+        case Set::ImageListタイトル画面: return QStringLiteral("title");
+        case Set::ImageListイベント: return QStringLiteral("story");
+        case Set::ImageList場所: return QStringLiteral("places");
+        case Set::ImageList顔: return QStringLiteral("faces");
+    }
+    return {};
+}
+
+QString backgroundFile(Background which) {
+    switch (which) {
+        case Background::イベント画面: return QStringLiteral("story");
+        case Background::メイン画面: return QStringLiteral("main");
+        case Background::平均化画面: return QStringLiteral("averaging");
+        case Background::情報画面: return QStringLiteral("personal");
+    }
+    return {};
+}
+
+// Renders an SVG resource at size × dpr with an alpha channel, so shapes keep
+// smooth edges without a light halo where they are laid over other pictures.
+QPixmap render(const QString& path, QSize logical, qreal dpr) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return {};
+    QPixmap pixmap(logical * dpr);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+QPixmap cached(const QString& path, QSize logical, qreal dpr) {
+    static QHash<QString, QPixmap> cache;
+    const QString id = path + u'@' + QString::number(dpr);
+    auto it = cache.constFind(id);
+    if (it != cache.constEnd()) return *it;
+    QPixmap pixmap = render(path, logical, dpr);
+    cache.insert(id, pixmap);
+    return pixmap;
+}
+
+QStringList numbered(const QString& prefix, int count) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i) list << prefix + QString::number(i);
+    return list;
+}
+
+}  // namespace
+
+QSize size(Set set) {
+    switch (set) {
+        case Set::ImageListタイトル画面: return {400, 255};
+        case Set::ImageListイベント: return {361, 150};
+        case Set::ImageList場所: return {239, 179};
+        case Set::ImageList顔: return {86, 86};
+    }
+    return {};
+}
+
+QStringList keys(Set set) {
+    switch (set) {
+        case Set::ImageListタイトル画面: return numbered(u"タイトル画面"_qs, 5);
+        case Set::ImageListイベント:
+            return numbered(u"オープニング"_qs, 7) + numbered(u"エンディング"_qs, 4);
+        case Set::ImageList場所:
+            return {u"公園昼"_qs,   u"公園夜"_qs,       u"カフェ昼"_qs,
+                    u"カフェ夜"_qs, u"デパート"_qs,     u"スポーツジム"_qs,
+                    u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
+        case Set::ImageList顔:
+            return numbered(u"輪郭"_qs, 2) + numbered(u"目b"_qs, 9) + numbered(u"目g"_qs, 9) +
+                   numbered(u"眉毛b"_qs, 3) + numbered(u"眉毛g"_qs, 3) + numbered(u"口"_qs, 6) +
+                   numbered(u"鼻"_qs, 3) + numbered(u"髪b"_qs, 4) + numbered(u"髪g"_qs, 4);
+    }
+    return {};
+}
+
+QPixmap picture(Set set, const QString& key, qreal dpr) {
+    if (!keys(set).contains(key)) return {};
+    return cached(u":/assets/"_qs + folder(set) + u'/' + key + u".svg"_qs, size(set), dpr);
+}
+
+QPixmap background(Background which, qreal dpr) {
+    return cached(u":/assets/backgrounds/"_qs + backgroundFile(which) + u".svg"_qs, {400, 300},
+                  dpr);
+}
+
+QIcon windowIcon() {
+    QIcon icon;
+    for (int px : {16, 32, 64}) icon.addPixmap(render(u":/assets/icon.svg"_qs, {px, px}, 1.0));
+    return icon;
+}
+
+}  // namespace Pictures

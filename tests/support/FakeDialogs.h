@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+#include "model/Dialogs.h"
+
+// Records every box shown; answers questions and prompts from queues.
+class FakeDialogs final : public Dialogs {
+public:
+    QStringList messages;
+    QStringList questions;
+    QStringList prompts;
+    QList<bool> answers;        // question answers, in order; No once empty
+    QStringList promptAnswers;  // prompt answers, in order; "" (Cancel) once empty
+
+    void message(const QString& text) override { messages << text; }
+    bool question(const QString& text) override {
+        questions << text;
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QString prompt(const QString& text) override {
+        prompts << text;
+        // A prompt loop with no answers left would never end: fail loudly instead.
+        if (prompts.size() > 1000) qFatal("prompt asked too often");
+        return promptAnswers.isEmpty() ? QString() : promptAnswers.takeFirst();
+    }
+};
