@@ -3,8 +3,14 @@
 #include <QThread>
 #include <QTime>
 
-int SystemClock::hour() const { return QTime::currentTime().hour(); }
+int SystemClock::hour() const {
+    return QTime::currentTime().hour();
+}
 
-int SystemClock::second() const { return QTime::currentTime().second(); }
+int SystemClock::second() const {
+    return QTime::currentTime().second();
+}
 
-void SystemClock::pause() { QThread::msleep(20); }
+void SystemClock::pause() {
+    QThread::msleep(20);
+}

@@ -4,7 +4,7 @@
 // seconds for the short waits. The real one reads the local time afresh at
 // every call; tests use a fake that they set and that moves on when paused.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int hour() const = 0;    // 0..23, local time
     virtual int second() const = 0;  // 0..59, local time
@@ -13,7 +13,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     int hour() const override;
     int second() const override;
     void pause() override;

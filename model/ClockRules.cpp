@@ -2,9 +2,13 @@
 
 #include "model/Clock.h"
 
-int CurrentHour(const Clock& clock) { return clock.hour(); }
+int CurrentHour(const Clock& clock) {
+    return clock.hour();
+}
 
-int CurrentSlot(const Clock& clock) { return CurrentHour(clock) / 3; }
+int CurrentSlot(const Clock& clock) {
+    return CurrentHour(clock) / 3;
+}
 
 QString PlacePictureKey(const QString& place, int hour) {
     if (place == u"公園"_qs || place == u"カフェ"_qs)
@@ -14,7 +18,8 @@ QString PlacePictureKey(const QString& place, int hour) {
 
 bool IsOpen(const QString& place, int hour) {
     if (hour < 0 || hour > 23) return false;
-    if (place == u"公園"_qs || place == u"ゲームセンター"_qs || place == u"コンビニ"_qs) return true;
+    if (place == u"公園"_qs || place == u"ゲームセンター"_qs || place == u"コンビニ"_qs)
+        return true;
     if (place == u"デパート"_qs || place == u"スポーツジム"_qs) return hour >= 9 && hour <= 20;
     if (place == u"カフェ"_qs) return hour >= 6 && hour <= 20;
     if (place == u"レンタルビデオ屋"_qs) return hour >= 9 || hour <= 2;

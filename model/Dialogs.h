@@ -5,7 +5,7 @@
 // The modal boxes of the game, all titled "ポロメキア". The screens provide the
 // real ones; tests answer them from a script.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A message with one OK button.
     virtual void message(const QString& text) = 0;

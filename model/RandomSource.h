@@ -5,18 +5,18 @@
 
 // Every random draw of the game: a fresh number uniform in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
 };
 
 // Seeded once from the clock by the app; tests seed it with a fixed number.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double next() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -12,7 +12,9 @@ struct Window {
 constexpr Window kWindows[PlaceCount] = {{1, 8}, {4, 4}, {3, 5}, {4, 4}, {1, 8}, {0, 0}, {1, 8}};
 constexpr int kVideoShop = 5;
 
-int Draw(RandomSource& random, int n) { return RandomInt(n, random.next()); }
+int Draw(RandomSource& random, int n) {
+    return RandomInt(n, random.next());
+}
 
 const QString kBlock = QStringLiteral("■■■■■");
 

@@ -5,7 +5,7 @@
 // A clock the test sets by hand. Each pause moves it on by stepSeconds, so a
 // wait that pauses between readings sees time pass.
 class FakeClock final : public Clock {
-public:
+  public:
     int hourValue = 12;
     int secondValue = 0;
     int stepSeconds = 1;

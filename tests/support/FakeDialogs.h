@@ -6,7 +6,7 @@
 
 // Records every box shown; answers questions and prompts from queues.
 class FakeDialogs final : public Dialogs {
-public:
+  public:
     QStringList messages;
     QStringList questions;
     QStringList prompts;

@@ -8,7 +8,7 @@
 // Hands out the scripted numbers in order, then falls back to a seeded source
 // (or throws when no fallback is wanted, so a test sees an unexpected draw).
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(QList<double> script, bool fallback = true, std::uint64_t seed = 1)
         : script_(std::move(script)), fallback_(fallback), seeded_(seed) {}
 
@@ -21,7 +21,7 @@ public:
 
     int draws = 0;
 
-private:
+  private:
     QList<double> script_;
     qsizetype position_ = 0;
     bool fallback_;

@@ -1,0 +1,193 @@
+#include <QTest>
+
+#include "model/Averaging.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "model/WorldGeneration.h"
+#include "support/FakeDialogs.h"
+#include "support/WorldChecks.h"
+
+Q_DECLARE_METATYPE(LabelColour)
+
+namespace {
+
+constexpr int kTrait = 9;  // 積極度
+constexpr int kField = kTrait + 2;
+
+// A generated world with person 4 in front and person 7 in stock.
+GameState Fixture() {
+    GameState s;
+    SeededRandom random(11);
+    ResetForNewGame(s, random);
+    GeneratePeople(s, random);
+    s.FacingPerson = u"4"_qs;
+    s.StockedPerson = u"7"_qs;
+    s.ChosenField = kField;
+    return s;
+}
+
+}  // namespace
+
+class TestAveraging : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void averages_data() {
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("frontAfter");
+        QTest::addColumn<int>("stockAfter");
+        QTest::addColumn<int>("itemsChange");
+        QTest::addColumn<LabelColour>("frontColour");
+        QTest::addColumn<LabelColour>("stockColour");
+        using C = LabelColour;
+        QTest::newRow("28 and 72 both balance")
+            << 28 << 72 << 50 << 50 << -2 << C::Balanced << C::Balanced;
+        QTest::newRow("72 and 28 both balance")
+            << 72 << 28 << 50 << 50 << -2 << C::Balanced << C::Balanced;
+        QTest::newRow("both already 50")
+            << 50 << 50 << 50 << 50 << 0 << C::Unchanged << C::Unchanged;
+        QTest::newRow("odd point to the front")
+            << 50 << 51 << 51 << 50 << 0 << C::Unbalanced << C::Balanced;
+        QTest::newRow("front 49, stock 50")
+            << 49 << 50 << 50 << 49 << 0 << C::Balanced << C::Unbalanced;
+        QTest::newRow("neither reaches 50")
+            << 0 << 7 << 4 << 3 << 0 << C::Unchanged << C::Unchanged;
+        QTest::newRow("extremes") << 100 << 0 << 50 << 50 << -2 << C::Balanced << C::Balanced;
+        QTest::newRow("odd sum near 50")
+            << 99 << 2 << 51 << 50 << -1 << C::Unchanged << C::Balanced;
+    }
+    // Both take the average, the front the odd point; counters, colours and the turn follow.
+    void averages() {
+        QFETCH(int, front);
+        QFETCH(int, stock);
+        QFETCH(int, frontAfter);
+        QFETCH(int, stockAfter);
+        QFETCH(int, itemsChange);
+        QFETCH(LabelColour, frontColour);
+        QFETCH(LabelColour, stockColour);
+
+        GameState s = Fixture();
+        s.PersonTable[4][kField] = QString::number(front);
+        s.PersonTable[7][kField] = QString::number(stock);
+        Recount(s);
+        const int items = s.ItemsLeft;
+        const int turns = s.TurnCount;
+        const auto count = [&](int p) {
+            return LeadingNumber(s.PersonTable[p][Field::Unbalanced]);
+        };
+        const int frontCount = count(4), stockCount = count(7);
+        FakeDialogs dialogs;
+
+        const AveragingResult r = AverageTrait(s, dialogs);
+
+        QVERIFY(r.carriedOut);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(s.PersonTable[4][kField], QString::number(frontAfter));
+        QCOMPARE(s.PersonTable[7][kField], QString::number(stockAfter));
+        QCOMPARE(r.trait, kTrait);
+        QCOMPARE(r.frontText, QString::number(frontAfter));
+        QCOMPARE(r.stockText, QString::number(stockAfter));
+        QCOMPARE(r.frontColour, frontColour);
+        QCOMPARE(r.stockColour, stockColour);
+        QCOMPARE(s.ItemsLeft, items + itemsChange);
+        QCOMPARE(count(4), frontCount - (front != 50) + (frontAfter != 50));
+        QCOMPARE(count(7), stockCount - (stock != 50) + (stockAfter != 50));
+        QCOMPARE(s.TurnCount, turns + 1);
+        // Only the chosen trait moved.
+        const GameState before = Fixture();
+        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
+            if (f != kField) QCOMPARE(s.PersonTable[4][f], before.PersonTable[4][f]);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stocked person in front") << u"3"_qs << u"3"_qs << SelfAveragingMessage;
+        QTest::newRow("nobody stocked") << u"3"_qs << u"--"_qs << NoPartnerMessage;
+    }
+    // A refused averaging shows its message and changes nothing, not even the turn count.
+    void refusals() {
+        QFETCH(QString, front);
+        QFETCH(QString, stock);
+        QFETCH(QString, message);
+        GameState s = Fixture();
+        s.FacingPerson = front;
+        s.StockedPerson = stock;
+        const GameState before = s;
+        FakeDialogs dialogs;
+        const AveragingResult r = AverageTrait(s, dialogs);
+        QVERIFY(!r.carriedOut);
+        QCOMPARE(dialogs.messages, QStringList{message});
+        QVERIFY(s.PersonTable == before.PersonTable);
+        QCOMPARE(s.TurnCount, before.TurnCount);
+        QCOMPARE(s.ItemsLeft, before.ItemsLeft);
+        QCOMPARE(s.PersonsLeft, before.PersonsLeft);
+    }
+
+    // Balancing a person's last trait takes them off the count; the last item of all
+    // leaves nobody to fix.
+    void lastTraitOfPersonAndOfGame() {
+        GameState s = Fixture();
+        for (auto& person : s.PersonTable)
+            for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
+        s.PersonTable[4][kField] = u"60"_qs;
+        s.PersonTable[7][kField] = u"40"_qs;
+        Recount(s);
+        QCOMPARE(s.PersonsLeft, 2);
+        QCOMPARE(s.ItemsLeft, 2);
+        FakeDialogs dialogs;
+        AverageTrait(s, dialogs);
+        QCOMPARE(s.ItemsLeft, 0);
+        QCOMPARE(s.PersonsLeft, 0);
+        QCOMPARE(s.PersonTable[4][Field::Unbalanced], u"0"_qs);
+        QCOMPARE(s.PersonTable[7][Field::Unbalanced], u"0"_qs);
+    }
+
+    // The turn count stays at its cap after an averaging.
+    void turnCap() {
+        GameState s = Fixture();
+        s.TurnCount = 999999;
+        FakeDialogs dialogs;
+        QVERIFY(AverageTrait(s, dialogs).carriedOut);
+        QCOMPARE(s.TurnCount, 999999);
+    }
+
+    // A long run of random averagings keeps every trait at 500, every value in 0..100 and
+    // the fix counters in step with the values; the labels' colours follow the values.
+    void longRandomPlayKeepsInvariants() {
+        for (int seed = 1; seed <= 20; ++seed) {
+            GameState s;
+            SeededRandom random(seed);
+            ResetForNewGame(s, random);
+            GeneratePeople(s, random);
+            FakeDialogs dialogs;
+            for (int i = 0; i < 5000; ++i) {
+                const int front = RandomInt(10, random.next());
+                const int stock = RandomInt(11, random.next());  // 10: nobody
+                s.FacingPerson = QString::number(front);
+                s.StockedPerson = stock == 10 ? NoPerson : QString::number(stock);
+                s.ChosenField = static_cast<std::int16_t>(2 + RandomInt(15, random.next()));
+                const int turns = s.TurnCount;
+                const AveragingResult r = AverageTrait(s, dialogs);
+                QCOMPARE(r.carriedOut, stock != 10 && stock != front);
+                QCOMPARE(s.TurnCount, turns + (r.carriedOut ? 1 : 0));
+                if (r.carriedOut) {
+                    const int a = r.frontText.toInt(), b = r.stockText.toInt();
+                    QVERIFY(a - b == 0 || a - b == 1);
+                    if (r.frontColour != LabelColour::Unchanged)
+                        QCOMPARE(r.frontColour == LabelColour::Balanced, a == 50);
+                    if (r.stockColour != LabelColour::Unchanged)
+                        QCOMPARE(r.stockColour == LabelColour::Balanced, b == 50);
+                }
+                const QString fault = WorldFault(s);
+                QVERIFY2(
+                    fault.isEmpty(),
+                    qPrintable(QStringLiteral("seed %1 step %2: %3").arg(seed).arg(i).arg(fault)));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAveraging)
+#include "test_averaging.moc"

@@ -1,0 +1,71 @@
+#include <QTest>
+
+#include "model/ClockRules.h"
+#include "model/GameState.h"
+#include "support/FakeClock.h"
+
+class TestClockRules : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void hourBoundaries_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("slot");
+        // Open flags in place order: 公園 デパート カフェ スポーツジム ゲームセンター
+        // レンタルビデオ屋 コンビニ.
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("park");
+        QTest::addColumn<QString>("cafe");
+        QTest::newRow("0") << 0 << 0 << u"1000111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("2") << 2 << 0 << u"1000111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("3") << 3 << 1 << u"1000101"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("5") << 5 << 1 << u"1000101"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("6") << 6 << 2 << u"1010101"_qs << u"公園昼"_qs << u"カフェ昼"_qs;
+        QTest::newRow("8") << 8 << 2 << u"1010101"_qs << u"公園昼"_qs << u"カフェ昼"_qs;
+        QTest::newRow("9") << 9 << 3 << u"1111111"_qs << u"公園昼"_qs << u"カフェ昼"_qs;
+        QTest::newRow("17") << 17 << 5 << u"1111111"_qs << u"公園昼"_qs << u"カフェ昼"_qs;
+        QTest::newRow("18") << 18 << 6 << u"1111111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("20") << 20 << 6 << u"1111111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("21") << 21 << 7 << u"1000111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+        QTest::newRow("23") << 23 << 7 << u"1000111"_qs << u"公園夜"_qs << u"カフェ夜"_qs;
+    }
+    // Slots, opening hours and day/night pictures change exactly at their hours.
+    void hourBoundaries() {
+        QFETCH(int, hour);
+        QFETCH(int, slot);
+        QFETCH(QString, open);
+        QFETCH(QString, park);
+        QFETCH(QString, cafe);
+        FakeClock clock;
+        clock.hourValue = hour;
+        QCOMPARE(CurrentHour(clock), hour);
+        QCOMPARE(CurrentSlot(clock), slot);
+        for (int place = 0; place < PlaceCount; ++place)
+            QVERIFY2(IsOpen(PlaceNames()[place], hour) == (open[place] == u'1'),
+                     qPrintable(PlaceNames()[place]));
+        QCOMPARE(PlacePictureKey(u"公園"_qs, hour), park);
+        QCOMPARE(PlacePictureKey(u"カフェ"_qs, hour), cafe);
+        for (int place = 1; place < PlaceCount; ++place)
+            if (place != 2)
+                QCOMPARE(PlacePictureKey(PlaceNames()[place], hour), PlaceNames()[place]);
+    }
+
+    // A text that is no place is never open.
+    void unknownPlace() {
+        for (int hour = 0; hour < 24; ++hour) {
+            QVERIFY(!IsOpen(u"学校"_qs, hour));
+            QVERIFY(!IsOpen(QString(), hour));
+        }
+    }
+
+    // The clock is read afresh at every call.
+    void readsClockEachTime() {
+        FakeClock clock;
+        clock.hourValue = 2;
+        QCOMPARE(CurrentSlot(clock), 0);
+        clock.hourValue = 3;
+        QCOMPARE(CurrentSlot(clock), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClockRules)
+#include "test_clock_rules.moc"

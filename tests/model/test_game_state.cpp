@@ -1,0 +1,155 @@
+#include <QSet>
+#include <QTest>
+#include <cmath>
+
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "support/ScriptedRandom.h"
+
+class TestGameState : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // A fresh state holds the start values: zeros and empty texts.
+    void startValues() {
+        GameState s;
+        QCOMPARE(s.StoryStep, 0);
+        QCOMPARE(s.LastSaying, 0);
+        QCOMPARE(s.TurnCount, 0);
+        QCOMPARE(s.PersonsLeft, 0);
+        QCOMPARE(s.ItemsLeft, 0);
+        QVERIFY(!s.SavedGameFlag);
+        QVERIFY(s.FacingPerson.isEmpty() && s.StockedPerson.isEmpty() && s.CurrentPlace.isEmpty());
+        for (auto entry : s.MetList) QCOMPARE(entry, 0);
+        for (auto& row : s.RankingTable) QVERIFY(row[0].isEmpty() && row[1].isEmpty());
+    }
+
+    // A new game resets exactly the reset values and leaves the rest alone.
+    void resetForNewGame() {
+        GameState s;
+        s.StoryStep = 45;
+        s.TurnCount = 1234;
+        s.LastSaying = 17;
+        s.ChosenField = 9;
+        s.DialogueText = u"前の台詞"_qs;
+        s.EventImageKey = u"オープニング3"_qs;
+        s.SavedGameFlag = true;
+        s.PersonTable[4][Field::Name] = u"木村直人"_qs;
+        for (int i = 0; i < 10; ++i) s.MetList[i] = static_cast<std::int16_t>(9 - i);
+        s.MetList[MetCountEntry] = 10;
+        s.RankingTable[0][0] = u"老子"_qs;
+        SeededRandom random(7);
+
+        ResetForNewGame(s, random);
+
+        QCOMPARE(s.CurrentPlace, u"公園"_qs);
+        QCOMPARE(s.TurnCount, 0);
+        QCOMPARE(s.StockedPerson, u"--"_qs);
+        QCOMPARE(s.FacingPerson, u"--"_qs);
+        QCOMPARE(s.PersonsLeft, 10);
+        QCOMPARE(s.ItemsLeft, 150);
+        QCOMPARE(s.MetList[MetCountEntry], 0);
+        QCOMPARE(s.MetList[MetCursorEntry], 1);
+        QCOMPARE(s.LastSaying, 1);
+        QCOMPARE(s.StoryStep, 0);
+        QVERIFY(s.EventImageKey.isEmpty());
+        // The schedule is built: thirty cells hold a person.
+        int filled = 0;
+        for (auto& place : s.PlaceSchedule)
+            for (auto& cell : place) filled += !cell.isEmpty();
+        QCOMPARE(filled, 30);
+        // Untouched.
+        QCOMPARE(s.ChosenField, 9);
+        QCOMPARE(s.DialogueText, u"前の台詞"_qs);
+        QVERIFY(s.SavedGameFlag);
+        QCOMPARE(s.PersonTable[4][Field::Name], u"木村直人"_qs);
+        for (int i = 0; i < 10; ++i) QCOMPARE(s.MetList[i], 9 - i);
+        QCOMPARE(s.RankingTable[0][0], u"老子"_qs);
+    }
+
+    // The name pool holds 70 surnames, then 30 men's and 30 women's given names, all distinct.
+    void namePool() {
+        GameState s;
+        SeededRandom random(1);
+        ResetForNewGame(s, random);
+        QCOMPARE(s.NamePool[0], u"木村"_qs);
+        QCOMPARE(s.NamePool[38], u"長谷川"_qs);
+        QCOMPARE(s.NamePool[69], u"島田"_qs);
+        QCOMPARE(s.NamePool[70], u"直人"_qs);
+        QCOMPARE(s.NamePool[99], u"秀明"_qs);
+        QCOMPARE(s.NamePool[100], u"美佳"_qs);
+        QCOMPARE(s.NamePool[129], u"真希"_qs);
+        QSet<QString> distinct(s.NamePool.begin(), s.NamePool.end());
+        QCOMPARE(distinct.size(), 130);
+        QVERIFY(!distinct.contains(QString()));
+    }
+
+    void countTurn_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("start") << 0 << 1;
+        QTest::newRow("below cap") << 999998 << 999999;
+        QTest::newRow("at cap") << 999999 << 999999;
+        QTest::newRow("above cap") << 1000005 << 999999;
+    }
+    // A turn adds one and never passes 999999.
+    void countTurn() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        GameState s;
+        s.TurnCount = before;
+        CountTurn(s);
+        QCOMPARE(s.TurnCount, after);
+    }
+
+    void numbersInTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("person");
+        QTest::newRow("empty") << QString() << 0 << -1;
+        QTest::newRow("digit") << u"7"_qs << 7 << 7;
+        QTest::newRow("hundred") << u"100"_qs << 100 << -1;
+        QTest::newRow("leading number") << u"42abc"_qs << 42 << -1;
+        QTest::newRow("no person") << u"--"_qs << 0 << -1;
+        QTest::newRow("full-width digit") << u"５"_qs << 0 << -1;
+    }
+    // Numbers held as text read as their leading decimal number; persons as one digit.
+    void numbersInTexts() {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(int, person);
+        QCOMPARE(LeadingNumber(text), number);
+        QCOMPARE(PersonIndex(text), person);
+    }
+
+    void randomInt_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("value");
+        QTest::newRow("zero width") << 0 << 0.7 << 0;
+        QTest::newRow("lowest") << 101 << 0.0 << 0;
+        QTest::newRow("middle") << 101 << 0.5 << 50;
+        // 101 × (1 − 2^-53) rounds to 101.0 in double arithmetic.
+        QTest::newRow("just below one") << 101 << std::nextafter(1.0, 0.0) << 100;
+        QTest::newRow("seven") << 7 << 0.99999 << 6;
+    }
+    // Int(n × r) stays inside 0..n−1 even where the product rounds up to n.
+    void randomInt() {
+        QFETCH(int, n);
+        QFETCH(double, r);
+        QFETCH(int, value);
+        QCOMPARE(RandomInt(n, r), value);
+    }
+
+    // The game's generator stays inside [0, 1) and is repeatable from its seed.
+    void seededRandom() {
+        SeededRandom a(99), b(99);
+        for (int i = 0; i < 10000; ++i) {
+            const double x = a.next();
+            QVERIFY(x >= 0.0 && x < 1.0);
+            QCOMPARE(x, b.next());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameState)
+#include "test_game_state.moc"
