@@ -1,0 +1,50 @@
+// Time of the model's work inside one user action: building a new world and
+// averaging. Run: build/bench/bench_model
+#include <QTest>
+
+#include "model/Averaging.h"
+#include "model/Dialogs.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "model/WorldGeneration.h"
+
+namespace {
+class SilentDialogs final : public Dialogs {
+  public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return false; }
+    QString prompt(const QString&) override { return {}; }
+};
+}  // namespace
+
+class BenchModel : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void newWorld() {
+        SeededRandom random(1);
+        GameState s;
+        QBENCHMARK {
+            ResetForNewGame(s, random);
+            GeneratePeople(s, random);
+        }
+    }
+
+    void averageTrait() {
+        SeededRandom random(2);
+        GameState s;
+        ResetForNewGame(s, random);
+        GeneratePeople(s, random);
+        SilentDialogs dialogs;
+        int i = 0;
+        QBENCHMARK {
+            s.FacingPerson = QString::number(i % 10);
+            s.StockedPerson = QString::number((i + 3) % 10);
+            s.ChosenField = static_cast<std::int16_t>(2 + i % 15);
+            AverageTrait(s, dialogs);
+            ++i;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchModel)
+#include "bench_model.moc"
