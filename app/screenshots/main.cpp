@@ -1,0 +1,21 @@
+// Renders the game's pictures headless into PNG files, so they can be looked at
+// and kept in docs/ next to the code.
+// Usage: polomekia-screenshots [output folder, default "docs"]
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "app/screenshots/ContactSheet.h"
+
+int main(int argc, char* argv[]) {
+    // A widget application, so that whole screens can be rendered here as well.
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QDir out(args.size() > 1 ? args[1] : QStringLiteral("docs"));
+
+    bool ok = ContactSheet::writeAll(out);
+    // Each further kind of screenshot is one call here, written in its own file.
+
+    if (ok) std::printf("pictures written to %s\n", qPrintable(out.absolutePath()));
+    return ok ? 0 : 1;
+}
