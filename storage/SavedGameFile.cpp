@@ -1,0 +1,275 @@
+#include "storage/SavedGameFile.h"
+
+#include "model/Dialogs.h"
+#include "storage/DurableWrite.h"
+#include "storage/RankingFile.h"
+#include "storage/RecordSyntax.h"
+
+namespace {
+
+constexpr int kPlayStep = 45;
+
+bool IsPersonOrNobody(const QString& text) {
+    return text == NoPerson || PersonIndex(text) >= 0;
+}
+
+// "0".."100" as the rules write trait values.
+std::optional<int> TraitValue(const QString& text) {
+    const std::optional<std::int64_t> n = IntegerValue(RecordValue{false, text}, 0, 100);
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+// prefix followed by one digit from 1 to highest.
+bool IsKey(const QString& text, const QString& prefix, int highest) {
+    if (text.size() != prefix.size() + 1 || !text.startsWith(prefix)) return false;
+    const QChar digit = text.back();
+    return digit >= u'1' && digit.unicode() <= u'0' + highest;
+}
+
+bool IsValidPerson(const PersonRecord& person) {
+    if (person[Field::Name].isEmpty()) return false;
+    const QString& gender = person[Field::Gender];
+    if (gender != u"男" && gender != u"女") return false;
+    const QString sex = gender == u"男" ? u"b"_qs : u"g"_qs;
+    int unbalanced = 0;
+    for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
+        const std::optional<int> value = TraitValue(person[f]);
+        if (!value) return false;
+        if (*value != 50) ++unbalanced;
+    }
+    if (person[Field::Unbalanced] != QString::number(unbalanced)) return false;
+    for (int s = 0; s < SlotCount; ++s) {
+        const QString& note = person[Field::FirstNote + s];
+        if (note != NoPerson && PlaceIndex(note) < 0) return false;
+    }
+    return IsKey(person[Field::Contour], u"輪郭"_qs, 2) &&
+           IsKey(person[Field::Eyes], u"目"_qs + sex, 9) &&
+           IsKey(person[Field::Eyebrows], u"眉毛"_qs + sex, 3) &&
+           IsKey(person[Field::Mouth], u"口"_qs, 6) && IsKey(person[Field::Nose], u"鼻"_qs, 3) &&
+           IsKey(person[Field::Hair], u"髪"_qs + sex, 4);
+}
+
+// The rules' invariants across the tables, which play relies on.
+bool IsConsistent(const SavedGame& g) {
+    if (g.StoryStep != kPlayStep || g.LastSaying < 1 || g.LastSaying > 60) return false;
+    if (!IsPersonOrNobody(g.FacingPerson) || !IsPersonOrNobody(g.StockedPerson)) return false;
+    if (PlaceIndex(g.CurrentPlace) < 0) return false;
+    if (g.TurnCount < 0 || g.TurnCount > 999999) return false;
+    if (g.PersonsLeft < 0 || g.PersonsLeft > 10 || g.ItemsLeft < 0 || g.ItemsLeft > 150)
+        return false;
+    if (!g.SavedGameFlag) return false;
+
+    const int metCount = g.MetList[MetCountEntry];
+    if (metCount < 0 || metCount > PersonCount) return false;
+    if (g.MetList[MetCursorEntry] < 0 || g.MetList[MetCursorEntry] >= PersonCount) return false;
+    for (int i = 0; i < PersonCount; ++i) {
+        if (g.MetList[i] < 0 || g.MetList[i] >= PersonCount) return false;
+        for (int j = 0; j < i && i < metCount; ++j)
+            if (g.MetList[j] == g.MetList[i]) return false;
+    }
+
+    int items = 0;
+    int persons = 0;
+    for (const PersonRecord& person : g.PersonTable) {
+        if (!IsValidPerson(person)) return false;
+        const int unbalanced = LeadingNumber(person[Field::Unbalanced]);
+        items += unbalanced;
+        if (unbalanced > 0) ++persons;
+    }
+    if (items != g.ItemsLeft || persons != g.PersonsLeft) return false;
+    for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
+        int sum = 0;
+        for (const PersonRecord& person : g.PersonTable) sum += LeadingNumber(person[f]);
+        if (sum != 500) return false;
+    }
+
+    for (const auto& place : g.PlaceSchedule)
+        for (const QString& cell : place)
+            if (!cell.isEmpty() && PersonIndex(cell) < 0) return false;
+    return true;
+}
+
+// Reads values in order, remembering whether any was not of its kind.
+class ValueCursor {
+  public:
+    explicit ValueCursor(const QList<RecordValue>& values) : values_(values) {}
+    bool ok() const { return ok_; }
+
+    std::int64_t integer(std::int64_t low, std::int64_t high) {
+        const std::optional<std::int64_t> v = IntegerValue(next(), low, high);
+        if (!v) ok_ = false;
+        return v.value_or(0);
+    }
+    QString text() {
+        const std::optional<QString> v = TextValue(next());
+        if (!v) ok_ = false;
+        return v.value_or(QString());
+    }
+    bool boolean() {
+        const std::optional<bool> v = BooleanValue(next());
+        if (!v) ok_ = false;
+        return v.value_or(false);
+    }
+
+  private:
+    const RecordValue& next() { return values_[position_++]; }
+    const QList<RecordValue>& values_;
+    qsizetype position_ = 0;
+    bool ok_ = true;
+};
+
+bool WriteOrSay(Dialogs& dialogs, bool written, const QString& failure) {
+    if (!written) dialogs.message(failure);
+    return written;
+}
+
+}  // namespace
+
+SavedGame SavedGameOf(const GameState& s) {
+    SavedGame g;
+    g.StoryStep = s.StoryStep;
+    g.LastSaying = s.LastSaying;
+    g.FacingPerson = s.FacingPerson;
+    g.CurrentPlace = s.CurrentPlace;
+    g.TurnCount = s.TurnCount;
+    g.StockedPerson = s.StockedPerson;
+    g.PersonsLeft = s.PersonsLeft;
+    g.ItemsLeft = s.ItemsLeft;
+    g.SavedGameFlag = true;
+    g.MetList = s.MetList;
+    g.PersonTable = s.PersonTable;
+    g.PlaceSchedule = s.PlaceSchedule;
+    return g;
+}
+
+void ApplySavedGame(const SavedGame& g, GameState& s) {
+    s.StoryStep = g.StoryStep;
+    s.LastSaying = g.LastSaying;
+    s.FacingPerson = g.FacingPerson;
+    s.CurrentPlace = g.CurrentPlace;
+    s.TurnCount = g.TurnCount;
+    s.StockedPerson = g.StockedPerson;
+    s.PersonsLeft = g.PersonsLeft;
+    s.ItemsLeft = g.ItemsLeft;
+    s.SavedGameFlag = g.SavedGameFlag;
+    s.MetList = g.MetList;
+    s.PersonTable = g.PersonTable;
+    s.PlaceSchedule = g.PlaceSchedule;
+}
+
+std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
+    RecordWriter w;
+    w.integer(g.StoryStep);
+    w.integer(g.LastSaying);
+    w.text(g.FacingPerson);
+    w.text(g.CurrentPlace);
+    w.integer(g.TurnCount);
+    w.text(g.StockedPerson);
+    w.integer(g.PersonsLeft);
+    w.integer(g.ItemsLeft);
+    w.boolean(g.SavedGameFlag);
+    w.endRecord();
+    for (std::int16_t entry : g.MetList) {
+        w.integer(entry);
+        w.endRecord();
+    }
+    for (int f = 0; f < 32; ++f) {
+        for (int p = 0; p < PersonCount; ++p) {
+            w.text(g.PersonTable[p][f]);
+            w.endRecord();
+        }
+    }
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (int place = 0; place < PlaceCount; ++place) {
+            w.text(g.PlaceSchedule[place][slot]);
+            w.endRecord();
+        }
+    }
+    return w.bytes();
+}
+
+std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes) {
+    const std::optional<QString> text = DecodeCp932(bytes);
+    if (!text) return std::nullopt;
+    const std::optional<QList<RecordValue>> values = SplitRecords(*text);
+    if (!values || values->size() != SavedGameValueCount) return std::nullopt;
+
+    constexpr std::int64_t kInt16Low = -32768, kInt16High = 32767;
+    ValueCursor in(*values);
+    SavedGame g;
+    g.StoryStep = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.LastSaying = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.FacingPerson = in.text();
+    g.CurrentPlace = in.text();
+    g.TurnCount = static_cast<std::int32_t>(in.integer(INT32_MIN, INT32_MAX));
+    g.StockedPerson = in.text();
+    g.PersonsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.ItemsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.SavedGameFlag = in.boolean();
+    for (std::int16_t& entry : g.MetList)
+        entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    for (int f = 0; f < 32; ++f)
+        for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
+    if (!in.ok() || !IsConsistent(g)) return std::nullopt;
+    return g;
+}
+
+void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    // Both files are staged whole and synced before either replaces its old
+    // one, so a full disk or a failing sync leaves both old files as they were.
+    // "bnt.dat" goes in first: the flag in "lnk.dat" turns true only after it.
+    const std::optional<QByteArray> game = SavedGameFileBytes(SavedGameOf(state));
+    const std::optional<QByteArray> ranking =
+        RankingFileBytes(RankingRecord{state.RankingTable, true});
+    StagedFile gameFile(files.directory(), SavedGameFileName);
+    StagedFile rankingFile(files.directory(), RankingFileName);
+    const bool saved = game && ranking && gameFile.stage(*game) && rankingFile.stage(*ranking) &&
+                       gameFile.commit() && rankingFile.commit();
+    if (!saved) {
+        dialogs.message(SaveFailedMessage);
+        return;
+    }
+    state.SavedGameFlag = true;
+    dialogs.message(SavedMessage);
+}
+
+bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!state.SavedGameFlag) {
+        dialogs.message(NoSavedGameMessage);
+        return false;
+    }
+    QByteArray bytes;
+    switch (ReadWholeFile(files.savedGamePath(), bytes)) {
+        case FileRead::Missing:
+            dialogs.message(SavedGameMissingMessage);
+            return false;
+        case FileRead::Unreadable:
+            dialogs.message(SavedGameUnreadableMessage);
+            return false;
+        case FileRead::Ok:
+            break;
+    }
+    const std::optional<SavedGame> game = ReadSavedGameFile(bytes);
+    if (!game) {
+        dialogs.message(SavedGameDamagedMessage);
+        return false;
+    }
+    ApplySavedGame(*game, state);
+    return true;
+}
+
+void EraseSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!state.SavedGameFlag) {
+        dialogs.message(NothingToEraseMessage);
+        return;
+    }
+    if (!dialogs.question(EraseQuestion)) return;
+    if (!WriteOrSay(dialogs, WriteRankingRecord({state.RankingTable, false}, files),
+                    EraseFailedMessage))
+        return;
+    state.SavedGameFlag = false;
+    dialogs.message(ErasedMessage);
+}
