@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "model/GameState.h"
+
+// Composes a person's face from the six part pictures named in fields 26 … 31:
+// the contour opaque at the canvas's top-left corner, replacing whatever was there,
+// then eyes, eyebrows, mouth, nose and hair in that order, each with its white left
+// out. The canvas is a picture box's own 86 × 86 image and may carry a device pixel
+// ratio; the parts are taken at that ratio. A key the face set does not have draws
+// nothing for its layer. The caller refreshes the box once afterwards.
+void DrawFace(const PersonRecord& person, QPixmap& canvas);
