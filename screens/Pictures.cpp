@@ -53,6 +53,25 @@ QPixmap cached(const QString& path, QSize logical, qreal dpr) {
     return pixmap;
 }
 
+// Title frame n of 5: the one title picture under a dusk tone that thins from
+// frame 1 to nothing at frame 5, so the animation brightens into the full picture.
+QPixmap titleFrame(int n, QSize logical, qreal dpr) {
+    static QHash<QString, QPixmap> frames;
+    const QString id = QString::number(n) + u'@' + QString::number(dpr);
+    auto it = frames.constFind(id);
+    if (it != frames.constEnd()) return *it;
+    QPixmap pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
+    static constexpr double dusk[] = {0.62, 0.42, 0.24, 0.10, 0.0};
+    if (!pixmap.isNull() && n >= 1 && n <= 5 && dusk[n - 1] > 0) {
+        QPainter painter(&pixmap);  // paints on a copy: the shared base stays bright
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.setOpacity(dusk[n - 1]);
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(logical)), QColor(0x26, 0x1F, 0x4D));
+    }
+    frames.insert(id, pixmap);
+    return pixmap;
+}
+
 QStringList numbered(const QString& prefix, int count) {
     QStringList list;
     for (int i = 1; i <= count; ++i) list << prefix + QString::number(i);
@@ -90,6 +109,8 @@ QStringList keys(Set set) {
 
 QPixmap picture(Set set, const QString& key, qreal dpr) {
     if (!keys(set).contains(key)) return {};
+    if (set == Set::ImageListタイトル画面)
+        return titleFrame(QStringView(key).right(1).toInt(), size(set), dpr);
     return cached(u":/assets/"_qs + folder(set) + u'/' + key + u".svg"_qs, size(set), dpr);
 }
 

@@ -1,0 +1,126 @@
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+// moc cannot parse the Japanese identifiers of this header; the slots do not need it.
+#ifndef Q_MOC_RUN
+#include "screens/Pictures.h"
+#endif
+
+using Pictures::Set;
+
+namespace {
+
+// Mean luminance (0…255) over every pixel of the picture.
+double meanLuminance(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            sum += 0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]);
+    }
+    return sum / (double(image.width()) * image.height());
+}
+
+// True when no pixel of the picture lets the screen behind show through.
+bool fullyOpaque(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestTitlePlaces : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyPictureFillsItsFrame_data();
+    void everyPictureFillsItsFrame();
+    void titleFramesGrowBrighter_data();
+    void titleFramesGrowBrighter();
+    void nightIsDarkerThanDay_data();
+    void nightIsDarkerThanDay();
+    void unknownKeysGiveNoPicture();
+};
+
+void TestTitlePlaces::everyPictureFillsItsFrame_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qreal>("dpr");
+    for (Set set : {Set::ImageListタイトル画面, Set::ImageList場所})
+        for (const QString& key : Pictures::keys(set))
+            for (qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s@%g", qPrintable(key), dpr) << int(set) << key << dpr;
+}
+
+// Every title frame and place exists, paints at its logical size with the ratio's
+// pixels, and covers its whole frame (the grey screen must not show through).
+void TestTitlePlaces::everyPictureFillsItsFrame() {
+    QFETCH(int, set);
+    QFETCH(QString, key);
+    QFETCH(qreal, dpr);
+    const QSize logical = Pictures::size(Set(set));
+    const QPixmap pixmap = Pictures::picture(Set(set), key, dpr);
+    QVERIFY2(!pixmap.isNull(), "picture missing");
+    QCOMPARE(pixmap.size(), logical * dpr);
+    QCOMPARE(pixmap.devicePixelRatio(), dpr);
+    QCOMPARE(pixmap.deviceIndependentSize().toSize(), logical);
+    QVERIFY2(fullyOpaque(pixmap), "picture leaves part of its frame transparent");
+}
+
+void TestTitlePlaces::titleFramesGrowBrighter_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("dpr 1") << 1.0;
+    QTest::newRow("dpr 2") << 2.0;
+}
+
+// The title animation brightens from dusk to full light: each frame is brighter than
+// the one before, and asking again returns the same (kept) frame.
+void TestTitlePlaces::titleFramesGrowBrighter() {
+    QFETCH(qreal, dpr);
+    const QStringList keys = Pictures::keys(Set::ImageListタイトル画面);
+    QCOMPARE(keys.size(), 5);
+    double previous = -1;
+    for (const QString& key : keys) {
+        const QPixmap frame = Pictures::picture(Set::ImageListタイトル画面, key, dpr);
+        const double luminance = meanLuminance(frame);
+        QVERIFY2(luminance > previous,
+                 qPrintable(key + u" is not brighter than the frame before"_qs));
+        previous = luminance;
+        QCOMPARE(Pictures::picture(Set::ImageListタイトル画面, key, dpr).cacheKey(),
+                 frame.cacheKey());
+    }
+}
+
+void TestTitlePlaces::nightIsDarkerThanDay_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("night");
+    QTest::newRow("park") << u"公園昼"_qs << u"公園夜"_qs;
+    QTest::newRow("cafe") << u"カフェ昼"_qs << u"カフェ夜"_qs;
+}
+
+// A night picture reads as night: clearly darker than the same place by day.
+void TestTitlePlaces::nightIsDarkerThanDay() {
+    QFETCH(QString, day);
+    QFETCH(QString, night);
+    const double dayLight = meanLuminance(Pictures::picture(Set::ImageList場所, day));
+    const double nightLight = meanLuminance(Pictures::picture(Set::ImageList場所, night));
+    QVERIFY2(nightLight < 0.7 * dayLight, qPrintable(u"%1 vs %2"_qs.arg(nightLight).arg(dayLight)));
+}
+
+// Keys outside the sets give a null picture rather than some other frame.
+void TestTitlePlaces::unknownKeysGiveNoPicture() {
+    QVERIFY(Pictures::picture(Set::ImageListタイトル画面, u"タイトル画面6"_qs).isNull());
+    QVERIFY(Pictures::picture(Set::ImageListタイトル画面, u"タイトル画面"_qs).isNull());
+    QVERIFY(Pictures::picture(Set::ImageList場所, u"公園"_qs).isNull());
+    QVERIFY(Pictures::picture(Set::ImageList場所, u"タイトル画面1"_qs).isNull());
+}
+
+QTEST_MAIN(TestTitlePlaces)
+#include "test_title_places.moc"
