@@ -1,14 +1,29 @@
 #include <QApplication>
-#include <QWidget>
+#include <QDateTime>
 
+#include "model/Clock.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "screens/Elements.h"
 #include "screens/Pictures.h"
+#include "screens/Screens.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ポロメキア"));
-    window.setWindowIcon(Pictures::windowIcon());
-    window.setFixedSize(400, 300);
-    window.show();
+    QApplication::setApplicationName(u"ポロメキア"_qs);
+    QApplication::setWindowIcon(Pictures::windowIcon());
+    // The boxes' buttons speak Japanese like the rest of the game.
+    InstallJapaneseTranslation(app);
+    QApplication::setFont(GameFont());
+
+    // Seeded from the clock once per run.
+    SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    SystemClock clock;
+    GameState state;
+
+    // All five screens exist from here on, hidden; closing the visible one
+    // (the last visible window) ends the program.
+    Screens screens(state);
+    screens.ShowTitle();
     return app.exec();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// Kept apart from the other elements: moc reads this header and everything it
+// includes, and accepts only ASCII names.
+
+// A click area: shows nothing and reports a click (press and release inside).
+class ClickArea final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClickArea(QWidget* parent);
+
+  Q_SIGNALS:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};

@@ -1,0 +1,97 @@
+#include "screens/Elements.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+QFont GameFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont SmallFont() {
+    QFont font = GameFont();
+    font.setPixelSize(11);
+    return font;
+}
+
+QColor ToColor(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+void SetBackground(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+PictureImage::PictureImage(Pictures::Set set, QWidget* parent) : QWidget(parent), set_(set) {}
+
+void PictureImage::showPicture(const QString& key) {
+    key_ = key;
+    update();
+}
+
+QPixmap PictureImage::currentPixmap() const {
+    if (key_.isEmpty()) return {};
+    return Pictures::picture(set_, key_, devicePixelRatioF());
+}
+
+void PictureImage::paintEvent(QPaintEvent*) {
+    const QPixmap pixmap = currentPixmap();
+    if (pixmap.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap);
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    // Listed in its screen's tab order.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QPixmap& PictureBox::canvas() {
+    if (canvas_.isNull() || canvas_.deviceIndependentSize() != QSizeF(size())) {
+        const qreal dpr = devicePixelRatioF();
+        canvas_ = QPixmap(size() * dpr);
+        canvas_.setDevicePixelRatio(dpr);
+        canvas_.fill(blankColour());
+    }
+    return canvas_;
+}
+
+void PictureBox::clear() {
+    canvas().fill(blankColour());
+    refresh();
+}
+
+void PictureBox::refresh() {
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), canvas());
+}
+
+ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
+
+void ClickArea::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) Q_EMIT clicked();
+}
+
+ShapeRect::ShapeRect(QWidget* parent) : QWidget(parent) {}
+
+void ShapeRect::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+}

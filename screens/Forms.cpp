@@ -1,0 +1,393 @@
+#include "screens/Forms.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <initializer_list>
+
+namespace {
+
+// The client area: paints the screen's background at its top-left corner.
+class ScreenClient final : public QWidget {
+  public:
+    ScreenClient(std::optional<Pictures::Background> background, const QColor& plainColour,
+                 QWidget* parent)
+        : QWidget(parent), background_(background), plainColour_(plainColour) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), plainColour_);
+        if (!background_) return;
+        const QPixmap picture = Pictures::background(*background_, devicePixelRatioF());
+        if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    }
+
+  private:
+    std::optional<Pictures::Background> background_;
+    QColor plainColour_;
+};
+
+const QColor White(255, 255, 255);
+const QColor Heading(192, 255, 255);
+const QColor ScheduleColour(128, 255, 255);
+
+template <typename W>
+W* named(W* widget, const QString& name, QRect geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QString indexed(const QString& name, int k) {
+    return name + u'(' + QString::number(k) + u')';
+}
+
+QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                    const QString& toolTip = {}) {
+    auto* b = named(new QPushButton(text, parent), name, geometry);
+    b->setToolTip(toolTip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& name, QRect geometry, const QString& text = {},
+              Qt::Alignment alignment = Qt::AlignHCenter) {
+    auto* l = named(new QLabel(parent), name, geometry);
+    // Names and texts come from files too: never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    return l;
+}
+
+// Black text on an opaque colour, no border.
+QLabel* headingLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                     const QColor& colour) {
+    QLabel* l = label(parent, name, geometry, text);
+    SetBackground(l, colour);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+    return l;
+}
+
+// An opaque label with centred black text and a thin single-line border.
+QLabel* valueBox(QWidget* parent, const QString& name, QRect geometry, const QColor& colour) {
+    QLabel* l = headingLabel(parent, name, geometry, {}, colour);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    return l;
+}
+
+// White text straight on the background picture.
+QLabel* whiteLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                   Qt::Alignment alignment) {
+    QLabel* l = label(parent, name, geometry, text, alignment);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
+    l->setAutoFillBackground(false);
+    return l;
+}
+
+// A small white caption at (x, y), left-aligned and sized to its text.
+QLabel* caption(QWidget* parent, const QString& name, QPoint position, const QString& text) {
+    QLabel* l = whiteLabel(parent, name, {}, text, Qt::AlignLeft);
+    l->setFont(SmallFont());
+    const QFontMetrics metrics(l->font());
+    l->setGeometry(QRect(position, QSize(metrics.horizontalAdvance(text), metrics.height())));
+    return l;
+}
+
+// The dialogue line: white, top-left, wrapping; what does not fit is cut off.
+QLabel* dialogueLine(QWidget* parent, QRect geometry) {
+    QLabel* l = whiteLabel(parent, u"Label台詞"_qs, geometry, {}, Qt::AlignLeft);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+ShapeRect* blackBox(QWidget* parent, QRect geometry) {
+    return named(new ShapeRect(parent), u"Shape1"_qs, geometry);
+}
+
+PictureImage* pictureImage(QWidget* parent, const QString& name, QRect geometry,
+                           Pictures::Set set) {
+    return named(new PictureImage(set, parent), name, geometry);
+}
+
+ClickArea* clickArea(QWidget* parent, const QString& name, QRect geometry) {
+    return named(new ClickArea(parent), name, geometry);
+}
+
+PictureBox* pictureBox(QWidget* parent, const QString& name, QRect geometry) {
+    return named(new PictureBox(parent), name, geometry);
+}
+
+// Where elements overlap, the one listed first lies on top.
+void stackTopFirst(std::initializer_list<QWidget*> topToBottom) {
+    for (auto it = std::rbegin(topToBottom); it != std::rend(topToBottom); ++it) (*it)->raise();
+}
+
+template <typename Range>
+void tabOrder(const Range& widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(const QString& objectName,
+                           std::optional<Pictures::Background> background,
+                           const QColor& plainColour)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      client_(new ScreenClient(background, plainColour, this)) {
+    setObjectName(objectName);
+    setWindowTitle(u"ポロメキア"_qs);
+    setFont(GameFont());
+    client_->setObjectName(u"client"_qs);
+    client_->setGeometry(0, 0, ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth, ClientHeight);
+}
+
+void ScreenWindow::installMenuBar(QMenuBar* menuBar) {
+    // Inside the window on every desktop, so the client area keeps its place.
+    menuBar->setNativeMenuBar(false);
+    const int height = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, ClientWidth, height);
+    client_->move(0, height);
+    setFixedSize(ClientWidth, ClientHeight + height);
+}
+
+Formタイトル画面::Formタイトル画面()
+    : ScreenWindow(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128)) {
+    QWidget* c = client();
+    Commandつづきから = button(c, u"Commandつづきから"_qs, {208, 272, 97, 20}, u"つづきから"_qs,
+                               u"続きからプレイします"_qs);
+    Commandはじめから = button(c, u"Commandはじめから"_qs, {96, 272, 97, 20}, u"はじめから"_qs,
+                               u"はじめからプレイします"_qs);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_qs);
+    Timer1->setInterval(250);
+    Timer1->start();
+    Label1 = caption(c, u"Label1"_qs, {328, 288}, u"© 2026 雲猫"_qs);
+    Imageタイトル = pictureImage(c, u"Imageタイトル"_qs, {0, 0, 400, 255},
+                                 Pictures::Set::ImageListタイトル画面);
+    Imageタイトル->showPicture(u"タイトル画面1"_qs);
+
+    stackTopFirst({Commandつづきから, Commandはじめから, Label1, Imageタイトル});
+    tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから});
+    Commandはじめから->setFocus();
+}
+
+Formイベント画面::Formイベント画面()
+    : ScreenWindow(u"Formイベント画面"_qs, Pictures::Background::イベント画面, QColor(32, 32, 48)) {
+    QWidget* c = client();
+    Imageイベント進め = clickArea(c, u"Imageイベント進め"_qs, {0, 0, 400, 300});
+    Label台詞 = dialogueLine(c, {24, 232, 353, 57});
+    Shape1 = blackBox(c, {16, 224, 369, 73});
+    Imageイベント =
+        pictureImage(c, u"Imageイベント"_qs, {19, 40, 361, 150}, Pictures::Set::ImageListイベント);
+    stackTopFirst({Imageイベント進め, Label台詞, Shape1, Imageイベント});
+}
+
+void Formイベント画面::keyPressEvent(QKeyEvent* event) {
+    if (onKeyPress) {
+        onKeyPress(event);
+        return;
+    }
+    ScreenWindow::keyPressEvent(event);
+}
+
+Formメイン画面::Formメイン画面()
+    : ScreenWindow(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56)) {
+    QWidget* c = client();
+    Command情報を見る = button(c, u"Command情報を見る"_qs, {304, 264, 71, 20}, u"情報を見る"_qs,
+                               u"既に見つけた対象者の情報を見ます"_qs);
+    Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
+    Combo移動->setEditable(true);
+    // Typing into the field picks nothing and adds nothing.
+    Combo移動->setInsertPolicy(QComboBox::NoInsert);
+    Combo移動->addItems(PlaceNames());
+    Combo移動->setCurrentIndex(-1);
+    Combo移動->setEditText({});
+    Combo移動->setToolTip(u"場所を移動します"_qs);
+    {
+        QPalette palette = Combo移動->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        Combo移動->setPalette(palette);
+    }
+    Commandサーチ =
+        button(c, u"Commandサーチ"_qs, {304, 240, 71, 20}, u"サーチ"_qs, u"対象者を探します"_qs);
+    Labelターン = whiteLabel(c, u"Labelターン"_qs, {293, 150, 87, 12}, {}, Qt::AlignRight);
+    Label残り修正項目 =
+        whiteLabel(c, u"Label残り修正項目"_qs, {293, 128, 87, 12}, {}, Qt::AlignRight);
+    Label残り修正人数 =
+        whiteLabel(c, u"Label残り修正人数"_qs, {293, 104, 87, 12}, {}, Qt::AlignRight);
+    Labelストック = whiteLabel(c, u"Labelストック"_qs, {293, 80, 87, 12}, {}, Qt::AlignHCenter);
+    Label場所 = whiteLabel(c, u"Label場所"_qs, {296, 56, 87, 12}, {}, Qt::AlignHCenter);
+    Label1[4] = caption(c, indexed(u"Label1"_qs, 4), {296, 140}, u"ターン:"_qs);
+    Label1[3] = caption(c, indexed(u"Label1"_qs, 3), {296, 118}, u"残り修正項目:"_qs);
+    Label1[2] = caption(c, indexed(u"Label1"_qs, 2), {296, 94}, u"残り修正人数:"_qs);
+    Label1[1] = caption(c, indexed(u"Label1"_qs, 1), {296, 70}, u"ストック:"_qs);
+    Label1[0] = caption(c, indexed(u"Label1"_qs, 0), {296, 46}, u"場所:"_qs);
+    Image独り言 = clickArea(c, u"Image独り言"_qs, {330, 180, 16, 16});
+    Label台詞 = dialogueLine(c, {20, 237, 241, 49});
+    Shape1 = blackBox(c, {16, 232, 249, 60});
+    Image場所 = pictureImage(c, u"Image場所"_qs, {20, 26, 239, 179}, Pictures::Set::ImageList場所);
+
+    stackTopFirst({Command情報を見る, Combo移動, Commandサーチ, Labelターン, Label残り修正項目,
+                   Label残り修正人数, Labelストック, Label場所, Label1[4], Label1[3], Label1[2],
+                   Label1[1], Label1[0], Image独り言, Label台詞, Shape1, Image場所});
+    tabOrder(std::initializer_list<QWidget*>{Commandサーチ, Combo移動, Command情報を見る});
+
+    メニュー = new QMenuBar(this);
+    メニュー->setObjectName(u"メニュー"_qs);
+    ポロメキアメニュー = メニュー->addMenu(u"ポロメキアメニュー"_qs);
+    ポロメキアメニュー->setObjectName(u"ポロメキアメニュー"_qs);
+    auto item = [this](const QString& name, const QString& text) {
+        QAction* action = ポロメキアメニュー->addAction(text);
+        action->setObjectName(name);
+        return action;
+    };
+    auto separator = [this](const QString& name) {
+        QAction* action = ポロメキアメニュー->addSeparator();
+        action->setObjectName(name);
+        return action;
+    };
+    rami = item(u"rami"_qs, u"ランキングを見る"_qs);
+    rasyo = item(u"rasyo"_qs, u"ランキングを消去する"_qs);
+    区分線1 = separator(u"区分線1"_qs);
+    deki = item(u"deki"_qs, u"データを記録する"_qs);
+    desyo = item(u"desyo"_qs, u"データを消去する"_qs);
+    区分線2 = separator(u"区分線2"_qs);
+    gesyu = item(u"gesyu"_qs, u"ゲームを終了する"_qs);
+    installMenuBar(メニュー);
+}
+
+void Formメイン画面::SetPlaySize() {
+    setFixedSize(ClientWidth, ClientHeight + メニュー->height());
+}
+
+Form平均化画面::Form平均化画面()
+    : ScreenWindow(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56)) {
+    QWidget* c = client();
+    const QColor unbalanced = ToColor(UnbalancedColour);
+    Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32, 86, 86});
+    Pictureストック = pictureBox(c, u"Pictureストック"_qs, {6, 32, 86, 86});
+    Commandストック = button(c, u"Commandストック"_qs, {112, 120, 71, 18}, u"ストックする"_qs,
+                             u"目の前にいる人物をストックします"_qs);
+    Command解除 =
+        button(c, u"Command解除"_qs, {16, 120, 71, 18}, u"解除する"_qs, u"ストックを解除します"_qs);
+    Command戻る =
+        button(c, u"Command戻る"_qs, {320, 272, 71, 20}, u"戻る"_qs, u"メイン画面に戻ります"_qs);
+    // Rows 0..4 under the faces, rows 5..14 down the right half.
+    constexpr std::array<int, TraitCount> rowY{176, 200, 224, 248, 272, 2,   26, 49,
+                                               73,  96,  120, 160, 184, 208, 232};
+    for (int k = 0; k < TraitCount; ++k) {
+        const bool left = k < 5;
+        const int y = rowY[k];
+        Command1[k] =
+            button(c, indexed(u"Command1"_qs, k), {left ? 62 : 264, y, 71, 20}, TraitNames()[k]);
+        Labelストック[k] =
+            valueBox(c, indexed(u"Labelストック"_qs, k), {left ? 16 : 219, y, 41, 18}, unbalanced);
+        Label目の前[k] =
+            valueBox(c, indexed(u"Label目の前"_qs, k), {left ? 136 : 337, y, 41, 18}, unbalanced);
+    }
+    Label目の前名前 = valueBox(c, u"Label目の前名前"_qs, {101, 152, 81, 18}, White);
+    Labelストック名前 = valueBox(c, u"Labelストック名前"_qs, {13, 152, 81, 18}, White);
+    Label2 = headingLabel(c, u"Label2"_qs, {110, 16, 73, 12}, u"目の前の人物"_qs, Heading);
+    Label1 = headingLabel(c, u"Label1"_qs, {13, 16, 73, 12}, u"ストック"_qs, Heading);
+
+    // Table order, top first: faces, buttons, trait buttons, names, values, headings.
+    std::vector<QWidget*> top{Picture目の前, Pictureストック, Commandストック, Command解除,
+                              Command戻る};
+    top.insert(top.end(), Command1.begin(), Command1.end());
+    top.push_back(Label目の前名前);
+    top.push_back(Labelストック名前);
+    top.insert(top.end(), Label目の前.begin(), Label目の前.end());
+    top.insert(top.end(), Labelストック.begin(), Labelストック.end());
+    top.push_back(Label2);
+    top.push_back(Label1);
+    for (auto it = top.rbegin(); it != top.rend(); ++it) (*it)->raise();
+
+    std::vector<QWidget*> tabs(Command1.begin(), Command1.end());
+    tabs.insert(tabs.end(),
+                {Command戻る, Command解除, Commandストック, Pictureストック, Picture目の前});
+    tabOrder(tabs);
+}
+
+Form情報画面::Form情報画面()
+    : ScreenWindow(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56)) {
+    QWidget* c = client();
+    const QColor unbalanced = ToColor(UnbalancedColour);
+    Command次へ =
+        button(c, u"Command次へ"_qs, {342, 248, 53, 20}, u"次へ"_qs, u"次の情報を表示します"_qs);
+    Command戻る =
+        button(c, u"Command戻る"_qs, {288, 272, 107, 20}, u"戻る"_qs, u"メイン画面に戻ります"_qs);
+    Command前へ =
+        button(c, u"Command前へ"_qs, {288, 248, 53, 20}, u"前へ"_qs, u"前の情報を表示します"_qs);
+    Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32, 86, 86});
+    Label名前 = valueBox(c, u"Label名前"_qs, {128, 22, 81, 18}, White);
+    Label性別 = valueBox(c, u"Label性別"_qs, {128, 46, 41, 18}, White);
+    const auto rightCaption = [&](int index, QRect geometry, const QString& text) {
+        Label1[index] = whiteLabel(c, indexed(u"Label1"_qs, index), geometry, text, Qt::AlignRight);
+    };
+    rightCaption(15, {96, 24, 28, 18}, u"名前"_qs);
+    rightCaption(16, {96, 48, 28, 18}, u"性別"_qs);
+
+    // Trait rows: seven on the left, eight in the middle column. The captions
+    // of fields 9 and 10 are Label1(8) and Label1(7), so each box is named as
+    // the averaging screen's trait button for the same field.
+    constexpr std::array<int, TraitCount> boxY{144, 166, 189, 211, 233, 256, 278, 118,
+                                               141, 164, 186, 209, 232, 255, 278};
+    for (int k = 0; k < TraitCount; ++k) {
+        const bool left = k < 7;
+        const int y = boxY[k];
+        Label数値[k] =
+            valueBox(c, indexed(u"Label数値"_qs, k), {left ? 52 : 168, y, 41, 18}, unbalanced);
+        const int captionIndex = k == 7 ? 8 : k == 8 ? 7 : k;
+        rightCaption(captionIndex, {left ? 8 : 97, y + 2, left ? 41 : 68, 18}, TraitNames()[k]);
+    }
+
+    // Schedule rows: slot s in field 17 + s; the last box's caption is Label1(17).
+    const std::array<QString, SlotCount> boxNames{u"Label03"_qs,   u"Label36"_qs,   u"Label69"_qs,
+                                                  u"Label912"_qs,  u"Label1215"_qs, u"Label1518"_qs,
+                                                  u"Label1821"_qs, u"Label2124"_qs};
+    const std::array<QString, SlotCount> times{u"1～3時"_qs,   u"3～6時"_qs,   u"6～9時"_qs,
+                                               u"9～12時"_qs,  u"12～15時"_qs, u"15～18時"_qs,
+                                               u"18～21時"_qs, u"21～2４時"_qs};
+    constexpr std::array<int, SlotCount> slotY{22, 49, 75, 102, 129, 156, 182, 209};
+    std::array<QLabel*, SlotCount> boxes{};
+    for (int s = 0; s < SlotCount; ++s) {
+        boxes[s] = valueBox(c, boxNames[s], {296, slotY[s], 97, 18}, ScheduleColour);
+        rightCaption(s == 7 ? 17 : 18 + s, {240, slotY[s] + 2, 52, 18}, times[s]);
+    }
+    Label03 = boxes[0];
+    Label36 = boxes[1];
+    Label69 = boxes[2];
+    Label912 = boxes[3];
+    Label1215 = boxes[4];
+    Label1518 = boxes[5];
+    Label1821 = boxes[6];
+    Label2124 = boxes[7];
+
+    tabOrder(std::initializer_list<QWidget*>{Picture顔, Command前へ, Command戻る, Command次へ});
+}
+
+std::array<QLabel*, SlotCount> Form情報画面::scheduleBoxes() const {
+    return {Label03, Label36, Label69, Label912, Label1215, Label1518, Label1821, Label2124};
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+// moc cannot read Japanese names: files with Q_OBJECT may include this header.
+#ifndef Q_MOC_RUN
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "screens/Elements.h"
+
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+// The five screens. Each is a top-level window captioned "ポロメキア" (its icon
+// is set by Screens, which renders it once) with a client area of exactly 400 × 300 pixels that the
+// player cannot resize or maximize; every element is a child of that client area, at its place in
+// client coordinates, with its screen name as objectName. The element pointers below carry the same
+// names; later code fills them. (No Q_OBJECT in the Japanese-named classes: moc accepts only ASCII
+// names.)
+
+inline constexpr int ClientWidth = 400;
+inline constexpr int ClientHeight = 300;
+
+// What the five screens share: the window frame and the client area that paints
+// the background (a picture, or a plain colour where a screen has none or its
+// picture is missing).
+class ScreenWindow : public QWidget {
+  public:
+    // The 400 × 300 area that holds the elements.
+    QWidget* client() const { return client_; }
+
+  protected:
+    ScreenWindow(const QString& objectName, std::optional<Pictures::Background> background,
+                 const QColor& plainColour);
+    // Puts a menu bar above the client area; the window grows by its height.
+    void installMenuBar(QMenuBar* menuBar);
+
+  private:
+    QWidget* client_;
+};
+
+class Formタイトル画面 final : public ScreenWindow {
+  public:
+    Formタイトル画面();
+
+    QPushButton* Commandつづきから;
+    QPushButton* Commandはじめから;
+    QTimer* Timer1;  // 250 ms, running from creation
+    QLabel* Label1;  // credit line
+    PictureImage* Imageタイトル;
+};
+
+class Formイベント画面 final : public ScreenWindow {
+  public:
+    Formイベント画面();
+
+    ClickArea* Imageイベント進め;  // over everything
+    QLabel* Label台詞;
+    ShapeRect* Shape1;
+    PictureImage* Imageイベント;
+
+    // No element takes the focus: the window itself receives the keyboard,
+    // and every key press is handed here.
+    std::function<void(QKeyEvent*)> onKeyPress;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class Formメイン画面 final : public ScreenWindow {
+  public:
+    Formメイン画面();
+
+    // The size of the window when play starts. The frame belongs to the window
+    // manager on this desktop, so the outer 406 × 340 of play comes down to
+    // the 400 × 300 client area under the menu bar, which this keeps.
+    void SetPlaySize();
+
+    QPushButton* Command情報を見る;
+    QComboBox* Combo移動;
+    QPushButton* Commandサーチ;
+    QLabel* Labelターン;
+    QLabel* Label残り修正項目;
+    QLabel* Label残り修正人数;
+    QLabel* Labelストック;
+    QLabel* Label場所;
+    std::array<QLabel*, 5> Label1;  // captions "場所:" … "ターン:"
+    ClickArea* Image独り言;
+    QLabel* Label台詞;
+    ShapeRect* Shape1;
+    PictureImage* Image場所;
+
+    QMenuBar* メニュー;
+    QMenu* ポロメキアメニュー;
+    QAction* rami;
+    QAction* rasyo;
+    QAction* 区分線1;
+    QAction* deki;
+    QAction* desyo;
+    QAction* 区分線2;
+    QAction* gesyu;
+};
+
+class Form平均化画面 final : public ScreenWindow {
+  public:
+    Form平均化画面();
+
+    PictureBox* Picture目の前;
+    PictureBox* Pictureストック;
+    QPushButton* Commandストック;
+    QPushButton* Command解除;
+    QPushButton* Command戻る;
+    std::array<QPushButton*, TraitCount> Command1;  // trait k: field k + 2
+    QLabel* Label目の前名前;
+    QLabel* Labelストック名前;
+    std::array<QLabel*, TraitCount> Label目の前;
+    std::array<QLabel*, TraitCount> Labelストック;
+    QLabel* Label2;
+    QLabel* Label1;
+};
+
+class Form情報画面 final : public ScreenWindow {
+  public:
+    Form情報画面();
+
+    QPushButton* Command次へ;
+    QPushButton* Command戻る;
+    QPushButton* Command前へ;
+    PictureBox* Picture顔;
+    QLabel* Label名前;
+    QLabel* Label性別;
+    std::array<QLabel*, 25> Label1;             // captions
+    std::array<QLabel*, TraitCount> Label数値;  // trait k: field k + 2
+    QLabel* Label03;
+    QLabel* Label36;
+    QLabel* Label69;
+    QLabel* Label912;
+    QLabel* Label1215;
+    QLabel* Label1518;
+    QLabel* Label1821;
+    QLabel* Label2124;
+    // The eight schedule boxes above in slot order: slot s shows field 17 + s.
+    std::array<QLabel*, SlotCount> scheduleBoxes() const;
+};
+
+#endif  // Q_MOC_RUN

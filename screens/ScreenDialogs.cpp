@@ -1,0 +1,69 @@
+#include "screens/ScreenDialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "screens/Elements.h"
+
+namespace {
+const QString Title = QStringLiteral("ポロメキア");
+}
+
+ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+
+QWidget* ScreenDialogs::parent() const {
+    return parent_ ? parent_() : nullptr;
+}
+
+void ScreenDialogs::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, parent());
+    box.setFont(GameFont());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool ScreenDialogs::question(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent());
+    box.setFont(GameFont());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+QString ScreenDialogs::prompt(const QString& text) {
+    QDialog dialog(parent());
+    dialog.setObjectName(u"Prompt"_qs);
+    dialog.setWindowTitle(Title);
+    dialog.setFont(GameFont());
+
+    auto* label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // About 26 characters a line, as a prompt of this kind has always been laid out.
+    label->setFixedWidth(26 * GameFont().pixelSize());
+
+    auto* entry = new QLineEdit(&dialog);
+    entry->setObjectName(u"PromptEntry"_qs);
+    entry->setAttribute(Qt::WA_InputMethodEnabled);
+    entry->setInputMethodHints(Qt::ImhNone);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(entry);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    entry->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return entry->text();
+}

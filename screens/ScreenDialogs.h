@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "model/Dialogs.h"
+
+class QWidget;
+
+// The game's modal boxes as Qt dialogs: titled "ポロメキア", no icon, over the
+// screen that is showing. Their buttons speak the language of the installed
+// Qt translation (InstallJapaneseTranslation).
+class ScreenDialogs final : public Dialogs {
+  public:
+    // parent gives the window the boxes stand over (may give null).
+    explicit ScreenDialogs(std::function<QWidget*()> parent = {});
+
+    void message(const QString& text) override;
+    // Yes / No with No the default: Enter, Escape and the close box answer No.
+    bool question(const QString& text) override;
+    // The text above an empty one-line entry that takes the input method;
+    // OK gives the entry as typed, Cancel or the close box the empty text.
+    QString prompt(const QString& text) override;
+
+  private:
+    QWidget* parent() const;
+    std::function<QWidget*()> parent_;
+};
