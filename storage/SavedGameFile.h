@@ -66,9 +66,11 @@ inline const QString ErasedMessage = QStringLiteral("ゲームのデータを消
 inline const QString EraseFailedMessage = QStringLiteral(
     "ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。");
 
-// Menu "データを記録する": writes "bnt.dat" whole, then "lnk.dat" with the flag
-// true, so the flag never points at a game that is not completely on disk. On
-// failure the player is told, and the flag and the files stay as they were.
+// Menu "データを記録する": both files are staged whole and synced first, then
+// "bnt.dat" replaces the old one and only after it "lnk.dat" with the flag true,
+// so the flag never points at a game that is not completely on disk. On failure
+// the player is told and the flag stays as it was; both old files stay too,
+// unless the failure came after "bnt.dat" was already replaced by the new game.
 void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files = DataFiles());
 
 // Continue: true when the saved game was read into state. False, with a message
