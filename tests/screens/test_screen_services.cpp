@@ -1,0 +1,358 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "support/FakeClock.h"
+
+#ifndef Q_MOC_RUN
+#include "model/GameState.h"
+#include "screens/Screens.h"
+#include "screens/WaitSeconds.h"
+#endif
+
+namespace {
+
+// Runs action on the modal box as soon as it is open. A box that the action
+// leaves open (a failed check returns early) is closed after it, so the failure
+// is reported instead of the test hanging; a box that never opens leaves the
+// action unrun, which the tests check.
+void WhenModalOpens(std::function<void(QWidget*)> action, int triesLeft = 200) {
+    QTimer::singleShot(10, [action = std::move(action), triesLeft]() mutable {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            action(box);
+            QTimer::singleShot(0, [box = QPointer<QWidget>(box)] {
+                if (box && box->isVisible()) box->close();
+            });
+        } else if (triesLeft > 0) {
+            WhenModalOpens(std::move(action), triesLeft - 1);
+        }
+    });
+}
+
+// A key as the player types it: to the widget that has the box's focus.
+void PressKey(QWidget* box, Qt::Key key) {
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(target, key);
+}
+
+QPushButton* StandardButton(QWidget* box, QDialogButtonBox::StandardButton which) {
+    for (auto* buttons : box->findChildren<QDialogButtonBox*>())
+        if (QPushButton* b = buttons->button(which)) return b;
+    return nullptr;
+}
+
+enum Screen { Title, Story, Main, Averaging, Personal };
+
+}  // namespace
+
+class TestScreenServices : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void switchScreen();
+    void showDialogue_data();
+    void showDialogue();
+    void messageBox();
+    void questionBox_data();
+    void questionBox();
+    void prompt_data();
+    void prompt();
+    void promptTakesInputMethodText();
+    void waitSeconds_data();
+    void waitSeconds();
+    void closingTheVisibleScreenEndsTheProgram();
+
+  private:
+    QWidget& screen(Screen s) const { return *screens_->all()[s]; }
+    int visibleCount() const {
+        int n = 0;
+        for (QWidget* w : screens_->all()) n += w->isVisible();
+        return n;
+    }
+    GameState state_;
+    std::unique_ptr<Screens> screens_;
+    QString shownMessage_;
+};
+
+void TestScreenServices::initTestCase() {
+    QVERIFY2(InstallJapaneseTranslation(*qApp),
+             "Qt's Japanese translation is missing (Debian package qt6-translations-l10n)");
+}
+
+void TestScreenServices::init() {
+    state_ = GameState{};
+    screens_ = std::make_unique<Screens>(state_);
+}
+
+void TestScreenServices::cleanup() {
+    screens_.reset();
+}
+
+// Every switch of the game puts the next screen where the player left the last
+// one, shows it alone and gives the focus where asked.
+void TestScreenServices::switchScreen() {
+    Formメイン画面& main = screens_->main();
+    Form平均化画面& averaging = screens_->averaging();
+    Form情報画面& personal = screens_->personal();
+    struct Step {
+        Screen from, to;
+        QWidget* focus;
+        QPoint dragTo;  // where the player drags the new screen afterwards
+    };
+    const QList<Step> game{
+        {Title, Story, nullptr, {150, 90}},
+        {Story, Main, nullptr, {151, 91}},
+        {Main, Averaging, averaging.Command戻る, {30, 400}},
+        {Averaging, Main, main.Commandサーチ, {31, 401}},
+        {Main, Personal, personal.Command戻る, {500, 20}},
+        {Personal, Main, main.Commandサーチ, {0, 0}},
+        {Main, Story, nullptr, {77, 66}},
+    };
+    screens_->ShowTitle();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen(Title)));
+    screen(Title).move(123, 45);
+    QPoint expected(123, 45);
+    for (const Step& step : game) {
+        SwitchScreen(screen(step.from), screen(step.to), step.focus);
+        QCOMPARE(screen(step.to).pos(), expected);
+        QVERIFY(screen(step.to).isVisible());
+        QVERIFY(!screen(step.from).isVisible());
+        QCOMPARE(visibleCount(), 1);
+        QCOMPARE(screens_->visibleScreen(), &screen(step.to));
+        if (step.focus) QCOMPARE(screen(step.to).focusWidget(), step.focus);
+        screen(step.to).move(step.dragTo);
+        expected = step.dragTo;
+    }
+}
+
+void TestScreenServices::showDialogue_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("visible");
+    QTest::addColumn<bool>("toMain");
+    QTest::newRow("opening 0") << 0 << int(Story) << false;
+    QTest::newRow("step 44") << 44 << int(Story) << false;
+    QTest::newRow("step 45 on the main screen") << 45 << int(Main) << true;
+    QTest::newRow("step 45 while averaging") << 45 << int(Averaging) << true;
+    QTest::newRow("step 45 while personal data") << 45 << int(Personal) << true;
+    QTest::newRow("step 45 before play is shown") << 45 << int(Story) << true;
+    QTest::newRow("step 46 while main shows") << 46 << int(Main) << false;
+    QTest::newRow("step 56") << 56 << int(Story) << false;
+}
+
+// ShowDialogue writes the main screen's line at step 45 only, else the story
+// screen's, whichever screen is showing; the other line and the screens stay.
+void TestScreenServices::showDialogue() {
+    QFETCH(int, step);
+    QFETCH(int, visible);
+    QFETCH(bool, toMain);
+    screen(Screen(visible)).show();
+    screens_->main().Label台詞->setText(u"前の台詞"_qs);
+    screens_->story().Label台詞->setText(u"前の物語"_qs);
+    state_.StoryStep = std::int16_t(step);
+    state_.DialogueText = u"雲猫「さてと・・・」"_qs;
+    screens_->ShowDialogue();
+    QLabel* written = toMain ? screens_->main().Label台詞 : screens_->story().Label台詞;
+    QLabel* other = toMain ? screens_->story().Label台詞 : screens_->main().Label台詞;
+    QCOMPARE(written->text(), state_.DialogueText);
+    QCOMPARE(other->text(), toMain ? u"前の物語"_qs : u"前の台詞"_qs);
+    QCOMPARE(visibleCount(), 1);
+    QVERIFY(screen(Screen(visible)).isVisible());
+}
+
+// A message box shows its text under the game's caption, with one OK button and
+// no icon, and returns once closed.
+void TestScreenServices::messageBox() {
+    screens_->ShowTitle();
+    bool checked = false;
+    WhenModalOpens([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        checked = true;
+        QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
+        QCOMPARE(box->text(), u"データがありません"_qs);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->parentWidget(), &screens_->title());
+        PressKey(box, Qt::Key_Return);
+    });
+    screens_->dialogs().message(u"データがありません"_qs);
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestScreenServices::questionBox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Enter answers No") << u"enter"_qs << false;
+    QTest::newRow("Escape answers No") << u"escape"_qs << false;
+    QTest::newRow("closing answers No") << u"close"_qs << false;
+    QTest::newRow("clicking No") << u"no"_qs << false;
+    QTest::newRow("clicking Yes") << u"yes"_qs << true;
+    QTest::newRow("Tab to Yes, then Space") << u"tab space"_qs << true;
+}
+
+// The question box offers はい and いいえ with いいえ the default, so only a
+// deliberate Yes answers Yes.
+void TestScreenServices::questionBox() {
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    screens_->main().show();
+    bool checked = false;
+    bool defaultIsNo = false;
+    WhenModalOpens([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        checked = true;
+        QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 2);
+        QAbstractButton* yesButton = box->button(QMessageBox::Yes);
+        QAbstractButton* noButton = box->button(QMessageBox::No);
+        QVERIFY(yesButton->text().startsWith(u"はい"_qs));
+        QVERIFY(noButton->text().startsWith(u"いいえ"_qs));
+        defaultIsNo = box->defaultButton() == noButton;
+        if (how == u"enter") PressKey(box, Qt::Key_Return);
+        if (how == u"escape") PressKey(box, Qt::Key_Escape);
+        if (how == u"close") box->close();
+        if (how == u"no") QTest::mouseClick(noButton, Qt::LeftButton);
+        if (how == u"yes") QTest::mouseClick(yesButton, Qt::LeftButton);
+        if (how == u"tab space") {
+            yesButton->setFocus();
+            PressKey(box, Qt::Key_Space);
+        }
+    });
+    const bool answer = screens_->dialogs().question(u"ゲームのデータを消去しますか？"_qs);
+    QVERIFY(checked);
+    QCOMPARE(answer, yes);
+    QVERIFY(defaultIsNo);
+}
+
+void TestScreenServices::prompt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("OK gives the text") << u"neko"_qs << u"ok"_qs << u"neko"_qs;
+    QTest::newRow("Enter gives the text") << u"tama"_qs << u"enter"_qs << u"tama"_qs;
+    QTest::newRow("OK on an empty field") << QString() << u"ok"_qs << QString();
+    QTest::newRow("Cancel gives nothing") << u"neko"_qs << u"cancel"_qs << QString();
+    QTest::newRow("Escape gives nothing") << u"neko"_qs << u"escape"_qs << QString();
+    QTest::newRow("closing gives nothing") << u"neko"_qs << u"close"_qs << QString();
+}
+
+// The prompt returns the entry as typed on OK, and the empty text on Cancel or close.
+void TestScreenServices::prompt() {
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    screens_->main().show();
+    const QString question =
+        u"ターン数がランクインしました、名前を入力して下さい　　　　　　（６文字まで）"_qs;
+    bool checked = false;
+    WhenModalOpens([&](QWidget* box) {
+        checked = true;
+        QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
+        auto* label = box->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), question);
+        auto* entry = box->findChild<QLineEdit*>();
+        QVERIFY(entry);
+        QVERIFY(entry->text().isEmpty());
+        QCOMPARE(box->focusWidget(), entry);
+        QTest::keyClicks(entry, typed);
+        QPushButton* cancel = StandardButton(box, QDialogButtonBox::Cancel);
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), u"キャンセル"_qs);
+        if (how == u"ok")
+            QTest::mouseClick(StandardButton(box, QDialogButtonBox::Ok), Qt::LeftButton);
+        if (how == u"enter") PressKey(box, Qt::Key_Return);
+        if (how == u"cancel") QTest::mouseClick(cancel, Qt::LeftButton);
+        if (how == u"escape") PressKey(box, Qt::Key_Escape);
+        if (how == u"close") box->close();
+    });
+    const QString answer = screens_->dialogs().prompt(question);
+    QVERIFY(checked);
+    QCOMPARE(answer, expected);
+    QCOMPARE(answer.isNull() || answer.isEmpty(), expected.isEmpty());
+}
+
+// Japanese names come from the desktop's input method: text it commits into the
+// entry is what the prompt returns.
+void TestScreenServices::promptTakesInputMethodText() {
+    bool checked = false;
+    WhenModalOpens([&](QWidget* box) {
+        auto* entry = box->findChild<QLineEdit*>();
+        QVERIFY(entry);
+        checked = true;
+        QVERIFY(entry->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodEvent composing(u"くもねこ"_qs, {});
+        QApplication::sendEvent(entry, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(u"雲猫"_qs);
+        QApplication::sendEvent(entry, &commit);
+        QCOMPARE(entry->text(), u"雲猫"_qs);
+        QTest::mouseClick(StandardButton(box, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    const QString answer = screens_->dialogs().prompt(u"名前を入力して下さい"_qs);
+    QVERIFY(checked);
+    QCOMPARE(answer, u"雲猫"_qs);
+}
+
+void TestScreenServices::waitSeconds_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("end");
+    QTest::newRow("1 s from 59 ends at 0") << 59 << 1 << 0;
+    QTest::newRow("3 s from 58 ends at 1") << 58 << 3 << 1;
+    QTest::newRow("3 s from 8 ends at 11") << 8 << 3 << 11;
+    QTest::newRow("3 s from 9 ends at 12") << 9 << 3 << 12;
+    QTest::newRow("2 s from 0 ends at 2") << 0 << 2 << 2;
+    QTest::newRow("59 s from 30 ends at 29") << 30 << 59 << 29;
+    QTest::newRow("longer than a minute stops at 59") << 30 << 75 << 29;
+    QTest::newRow("0 s returns at once") << 42 << 0 << 42;
+}
+
+// WaitSeconds counts whole clock seconds across the minute's turn, pauses between
+// readings instead of spinning, and handles no window event while it waits.
+void TestScreenServices::waitSeconds() {
+    QFETCH(int, start);
+    QFETCH(int, n);
+    QFETCH(int, end);
+    FakeClock clock;
+    clock.secondValue = start;
+    bool eventHandled = false;
+    QTimer::singleShot(0, [&] { eventHandled = true; });
+    WaitSeconds(clock, n);
+    QCOMPARE(clock.secondValue, end);
+    QCOMPARE(clock.pauses, (end - start + 60) % 60);
+    QVERIFY(!eventHandled);
+    QTRY_VERIFY(eventHandled);
+}
+
+// Closing the screen that shows, with its close box, ends the program's event
+// loop even though the other screens still exist, hidden.
+void TestScreenServices::closingTheVisibleScreenEndsTheProgram() {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    screens_->ShowTitle();
+    SwitchScreen(screens_->title(), screens_->story());
+    QVERIFY(QTest::qWaitForWindowExposed(&screens_->story()));
+    QTimer::singleShot(0, [this] { screens_->story().close(); });
+    // A loop that the close does not end is ended here, as a failure.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(lastClosed.count(), 1);
+    QCOMPARE(screens_->visibleScreen(), nullptr);
+}
+
+QTEST_MAIN(TestScreenServices)
+#include "test_screen_services.moc"
