@@ -9,6 +9,7 @@
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
+#include "screens/DrawFace.h"
 
 namespace ContactSheet {
 namespace {
@@ -180,14 +181,6 @@ void addRow(QList<Element>& list, const QString& name, int x, int y, int w, int 
 
 QString indexed(const char* name, int k) {
     return QString::fromUtf8(name) + u'(' + QString::number(k) + u')';
-}
-
-// The contour opaque, then the five parts over it, each with its white left out
-// (the parts are rendered with an alpha channel, so plain drawing leaves it out).
-void composeFace(const PersonRecord& person, QPixmap& face) {
-    QPainter painter(&face);
-    for (int f = Field::Contour; f <= Field::Hair; ++f)
-        painter.drawPixmap(QPoint(0, 0), Pictures::picture(Set::ImageList顔, person[f], kScale));
 }
 
 }  // namespace
@@ -378,7 +371,7 @@ QImage worldFaces(quint64 seed) {
         QPixmap face(QSize(86, 86) * kScale);
         face.setDevicePixelRatio(kScale);
         face.fill(Qt::white);
-        composeFace(person, face);
+        DrawFace(person, face);
         const QRect faceRect(corner + QPoint((cellW - 86) / 2, 0), QSize(86, 86));
         painter.drawPixmap(faceRect.topLeft(), face);
         painter.setPen(kTextColour);

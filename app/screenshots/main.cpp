@@ -13,8 +13,10 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     const QDir out(args.size() > 1 ? args[1] : QStringLiteral("docs"));
 
-    bool ok = ContactSheet::writeAll(out);
-    // Each further kind of screenshot is one call here, written in its own file.
+    bool ok = true;
+    ok = ContactSheet::writeAll(out) && ok;
+    // Each further kind of picture (whole screens, say) is one more line like the
+    // one above, with its code in a file of its own in this folder.
 
     if (ok) std::printf("pictures written to %s\n", qPrintable(out.absolutePath()));
     return ok ? 0 : 1;
