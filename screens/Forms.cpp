@@ -97,6 +97,14 @@ QLabel* whiteLabel(QWidget* parent, const QString& name, QRect geometry, const Q
     return l;
 }
 
+// A status value on the device's display, white. Its text stands at the top of
+// its 12-pixel row so the caption just above it keeps a pixel of air.
+QLabel* statusLabel(QWidget* parent, const QString& name, QRect geometry, Qt::Alignment alignment) {
+    QLabel* l = whiteLabel(parent, name, geometry, {}, alignment);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
 // A small white caption at (x, y), left-aligned and sized to its text.
 QLabel* caption(QWidget* parent, const QString& name, QPoint position, const QString& text) {
     QLabel* l = whiteLabel(parent, name, {}, text, Qt::AlignLeft);
@@ -232,13 +240,11 @@ Formメイン画面::Formメイン画面()
     }
     Commandサーチ =
         button(c, u"Commandサーチ"_qs, {304, 240, 71, 20}, u"サーチ"_qs, u"対象者を探します"_qs);
-    Labelターン = whiteLabel(c, u"Labelターン"_qs, {293, 150, 87, 12}, {}, Qt::AlignRight);
-    Label残り修正項目 =
-        whiteLabel(c, u"Label残り修正項目"_qs, {293, 128, 87, 12}, {}, Qt::AlignRight);
-    Label残り修正人数 =
-        whiteLabel(c, u"Label残り修正人数"_qs, {293, 104, 87, 12}, {}, Qt::AlignRight);
-    Labelストック = whiteLabel(c, u"Labelストック"_qs, {293, 80, 87, 12}, {}, Qt::AlignHCenter);
-    Label場所 = whiteLabel(c, u"Label場所"_qs, {296, 56, 87, 12}, {}, Qt::AlignHCenter);
+    Labelターン = statusLabel(c, u"Labelターン"_qs, {293, 150, 87, 12}, Qt::AlignRight);
+    Label残り修正項目 = statusLabel(c, u"Label残り修正項目"_qs, {293, 128, 87, 12}, Qt::AlignRight);
+    Label残り修正人数 = statusLabel(c, u"Label残り修正人数"_qs, {293, 104, 87, 12}, Qt::AlignRight);
+    Labelストック = statusLabel(c, u"Labelストック"_qs, {293, 80, 87, 12}, Qt::AlignHCenter);
+    Label場所 = statusLabel(c, u"Label場所"_qs, {296, 56, 87, 12}, Qt::AlignHCenter);
     Label1[4] = caption(c, indexed(u"Label1"_qs, 4), {296, 140}, u"ターン:"_qs);
     Label1[3] = caption(c, indexed(u"Label1"_qs, 3), {296, 118}, u"残り修正項目:"_qs);
     Label1[2] = caption(c, indexed(u"Label1"_qs, 2), {296, 94}, u"残り修正人数:"_qs);

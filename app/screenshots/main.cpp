@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/screenshots/ContactSheet.h"
+#include "app/screenshots/ScreenShots.h"
 
 int main(int argc, char* argv[]) {
     // A widget application, so that whole screens can be rendered here as well.
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     ok = ContactSheet::writeAll(out) && ok;
+    ok = ScreenShots::writeAll(out) && ok;
     // Each further kind of picture (whole screens, say) is one more line like the
     // one above, with its code in a file of its own in this folder.
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDir>
+
+// The five screens as the player sees them, filled with a sample game (a world
+// from a fixed seed, a few people met, one stocked), grabbed headless to PNG.
+namespace ScreenShots {
+
+// Writes screen-title.png, screen-story.png, screen-main.png,
+// screen-averaging.png and screen-personal.png into out. False when a file
+// could not be written.
+bool writeAll(const QDir& out);
+
+}  // namespace ScreenShots
