@@ -255,6 +255,7 @@ class TestScreenLayouts : public QObject {
     void storyClicksAndKeys();
     void comboStartsEmpty();
     void pictureBoxKeepsDrawing();
+    void dialogueLineWrapsAndCuts();
 
   private:
     QWidget* window(const char* name) const;
@@ -550,6 +551,25 @@ void TestScreenLayouts::pictureBoxKeepsDrawing() {
     box->clear();
     shown = screens_->averaging().grab(QRect(6, 32, 86, 86)).toImage();
     QCOMPARE(shown.pixelColor(shown.rect().center()), PictureBox::blankColour());
+}
+
+// The dialogue line breaks at CR LF as at a plain line end, wraps long text and
+// cuts off what does not fit instead of growing over the screen.
+void TestScreenLayouts::dialogueLineWrapsAndCuts() {
+    for (QLabel* line : {screens_->story().Label台詞, screens_->main().Label台詞}) {
+        const QRect place = line->geometry();
+        const QFontMetrics metrics(line->font());
+        line->setText(u"雲猫「さてと・・・」\r\n数日後・・・。"_qs);
+        const QImage withCrLf = line->grab().toImage();
+        line->setText(u"雲猫「さてと・・・」\n数日後・・・。"_qs);
+        QCOMPARE(line->grab().toImage(), withCrLf);
+        QCOMPARE(line->heightForWidth(place.width()), 2 * metrics.height());
+
+        line->setText(QString(200, QChar(u'あ')));
+        QVERIFY(line->heightForWidth(place.width()) > place.height());
+        QCOMPARE(line->geometry(), place);
+        line->clear();
+    }
 }
 
 QTEST_MAIN(TestScreenLayouts)

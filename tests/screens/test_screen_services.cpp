@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -60,6 +61,7 @@ class TestScreenServices : public QObject {
     void initTestCase();
     void init();
     void cleanup();
+    void titleStartsCentred();
     void switchScreen();
     void showDialogue_data();
     void showDialogue();
@@ -97,6 +99,17 @@ void TestScreenServices::init() {
 
 void TestScreenServices::cleanup() {
     screens_.reset();
+}
+
+// The first screen stands in the middle of the desktop, alone.
+void TestScreenServices::titleStartsCentred() {
+    screens_->ShowTitle();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen(Title)));
+    const QRect desktop = screen(Title).screen()->availableGeometry();
+    const QPoint offset = screen(Title).frameGeometry().center() - desktop.center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(u"%1, %2"_qs.arg(offset.x()).arg(offset.y())));
+    QCOMPARE(visibleCount(), 1);
 }
 
 // Every switch of the game puts the next screen where the player left the last
