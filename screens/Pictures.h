@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+// moc cannot read the Japanese names below; files it scans may include this one.
+#ifndef Q_MOC_RUN
+
 // Every picture of the game, asked for by set and key only. Each is an SVG
 // compiled into the binary, rendered once per key and device pixel ratio and kept.
 namespace Pictures {
@@ -27,3 +30,5 @@ QPixmap background(Background which, qreal dpr = 1.0);
 QIcon windowIcon();
 
 }  // namespace Pictures
+
+#endif  // Q_MOC_RUN
