@@ -108,13 +108,13 @@ class TestSaveKill : public QObject {
             const Scenario scenario = MakeScenario(oldFlag, true);
             QTemporaryDir dir;
             Lay(dir.path(), scenario);
-            QString spec = inject;
-            if (spec.contains(u"%1"))  // the first file the save creates
-                spec = spec.arg(CountOpenAtBeforeSave(scenario) + 1);
-            const Run run = RunHelper(dir.path(), spec);
+            QString injection = inject;
+            if (injection.contains(u"%1"))  // the first file the save creates
+                injection = injection.arg(CountOpenAtBeforeSave(scenario) + 1);
+            const Run run = RunHelper(dir.path(), injection);
             QVERIFY(!run.killed);
             QCOMPARE(run.exitCode, 3);  // failure reported, never "記録しました"
-            CheckAfter(dir.path(), scenario, spec);
+            CheckAfter(dir.path(), scenario, injection);
             QCOMPARE(StrayFiles(dir.path()), QStringList());
             const QByteArray lnk = ReadBytes(QDir(dir.path()).filePath(u"lnk.dat"_qs));
             const QByteArray bnt = ReadBytes(QDir(dir.path()).filePath(u"bnt.dat"_qs));
