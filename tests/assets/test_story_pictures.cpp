@@ -1,13 +1,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
-#include <cstdlib>
 
-// moc cannot parse the Japanese identifiers of this header; the slots do not need it.
-#ifndef Q_MOC_RUN
+#include "assets/ImageStats.h"
 #include "screens/Pictures.h"
-#endif
 
+using namespace ImageStats;
 using Pictures::Set;
 
 namespace {
@@ -22,38 +20,6 @@ QImage storyImage(const QString& key, qreal dpr = 1.0) {
     return Pictures::picture(Set::ImageListイベント, key, dpr)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
-}
-
-double meanLuminance(const QImage& image) {
-    double sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            sum += 0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]);
-    }
-    return sum / (double(image.width()) * image.height());
-}
-
-// Mean absolute difference per colour channel (0…255) of two same-sized images.
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
-                   std::abs(qBlue(la[x]) - qBlue(lb[x]));
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
-
-int transparentPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) count += qAlpha(line[x]) != 255;
-    }
-    return count;
 }
 
 }  // namespace
@@ -92,7 +58,7 @@ void TestStoryPictures::everyStoryPictureFillsItsFrame() {
     QCOMPARE(pixmap.size(), QSize(361, 150) * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(361, 150));
-    QCOMPARE(transparentPixels(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)), 0);
+    QCOMPARE(transparentPixels(pixmap), 0);
 }
 
 // Every step that changes the picture shows something new: no two pictures are the

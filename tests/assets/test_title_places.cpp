@@ -2,39 +2,11 @@
 #include <QPixmap>
 #include <QtTest>
 
-// moc cannot parse the Japanese identifiers of this header; the slots do not need it.
-#ifndef Q_MOC_RUN
+#include "assets/ImageStats.h"
 #include "screens/Pictures.h"
-#endif
 
+using namespace ImageStats;
 using Pictures::Set;
-
-namespace {
-
-// Mean luminance (0…255) over every pixel of the picture.
-double meanLuminance(const QPixmap& pixmap) {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    double sum = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            sum += 0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]);
-    }
-    return sum / (double(image.width()) * image.height());
-}
-
-// True when no pixel of the picture lets the screen behind show through.
-bool fullyOpaque(const QPixmap& pixmap) {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 class TestTitlePlaces : public QObject {
     Q_OBJECT
@@ -71,7 +43,7 @@ void TestTitlePlaces::everyPictureFillsItsFrame() {
     QCOMPARE(pixmap.size(), logical * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), logical);
-    QVERIFY2(fullyOpaque(pixmap), "picture leaves part of its frame transparent");
+    QVERIFY2(transparentPixels(pixmap) == 0, "picture leaves part of its frame transparent");
 }
 
 void TestTitlePlaces::titleFramesGrowBrighter_data() {
