@@ -40,74 +40,49 @@ QImage blankSheet(QSize logical) {
     return image;
 }
 
-QString setName(Set set) {
+// How each set is named and laid out on its sheet.
+struct SetSheet {
+    const char* file;  // docs/pictures-<file>.png
+    const char16_t* title;
+    int columns;
+};
+
+SetSheet sheetOf(Set set) {
     switch (set) {
         case Set::ImageListタイトル画面:
-            return QStringLiteral("title");
+            return {"title", u"ImageListタイトル画面", 3};
         case Set::ImageListイベント:
-            return QStringLiteral("story");
+            return {"story", u"ImageListイベント", 3};
         case Set::ImageList場所:
-            return QStringLiteral("places");
+            return {"places", u"ImageList場所", 3};
         case Set::ImageList顔:
-            return QStringLiteral("faces");
+            return {"faces", u"ImageList顔", 9};
     }
-    return {};
+    return {"", u"", 1};
 }
 
-QString setTitle(Set set) {
-    switch (set) {
-        case Set::ImageListタイトル画面:
-            return QStringLiteral("ImageListタイトル画面");
-        case Set::ImageListイベント:
-            return QStringLiteral("ImageListイベント");
-        case Set::ImageList場所:
-            return QStringLiteral("ImageList場所");
-        case Set::ImageList顔:
-            return QStringLiteral("ImageList顔");
-    }
-    return {};
-}
+// The background's file name under assets/backgrounds/ and its window's name.
+struct BackgroundSheet {
+    const char* file;
+    const char16_t* screen;
+};
 
-int columns(Set set) {
-    switch (set) {
-        case Set::ImageListタイトル画面:
-            return 3;
-        case Set::ImageListイベント:
-            return 3;
-        case Set::ImageList場所:
-            return 3;
-        case Set::ImageList顔:
-            return 9;
+BackgroundSheet sheetOf(Background which) {
+    switch (which) {
+        case Background::イベント画面:
+            return {"story", u"Formイベント画面"};
+        case Background::メイン画面:
+            return {"main", u"Formメイン画面"};
+        case Background::平均化画面:
+            return {"averaging", u"Form平均化画面"};
+        case Background::情報画面:
+            return {"personal", u"Form情報画面"};
     }
-    return 1;
+    return {"", u""};
 }
 
 QString backgroundName(Background which) {
-    switch (which) {
-        case Background::イベント画面:
-            return QStringLiteral("story");
-        case Background::メイン画面:
-            return QStringLiteral("main");
-        case Background::平均化画面:
-            return QStringLiteral("averaging");
-        case Background::情報画面:
-            return QStringLiteral("personal");
-    }
-    return {};
-}
-
-QString screenName(Background which) {
-    switch (which) {
-        case Background::イベント画面:
-            return QStringLiteral("Formイベント画面");
-        case Background::メイン画面:
-            return QStringLiteral("Formメイン画面");
-        case Background::平均化画面:
-            return QStringLiteral("Form平均化画面");
-        case Background::情報画面:
-            return QStringLiteral("Form情報画面");
-    }
-    return {};
+    return QString::fromLatin1(sheetOf(which).file);
 }
 
 QColor outlineColour(Kind kind) {
@@ -275,7 +250,7 @@ QList<Element> layout(Background which) {
 QImage pictureSheet(Set set) {
     const QStringList keys = Pictures::keys(set);
     const QSize cellSize = Pictures::size(set);
-    const int cols = columns(set);
+    const int cols = sheetOf(set).columns;
     const int rows = (keys.size() + cols - 1) / cols;
     const int top = 28;
     const QSize logical(kGap + cols * (cellSize.width() + kGap),
@@ -284,8 +259,8 @@ QImage pictureSheet(Set set) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     heading(painter,
-            setTitle(set) + u"  ("_qs + QString::number(cellSize.width()) + u" × "_qs +
-                QString::number(cellSize.height()) + u')',
+            QString::fromUtf16(sheetOf(set).title) + u"  ("_qs + QString::number(cellSize.width()) +
+                u" × "_qs + QString::number(cellSize.height()) + u')',
             logical.width());
     painter.setFont(sheetFont(set == Set::ImageList顔 ? 7.5 : 9));
     for (int i = 0; i < keys.size(); ++i) {
@@ -332,9 +307,9 @@ QImage backgroundLayout(Background which) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(sheetFont(8, true));
     painter.setPen(kTextColour);
-    painter.drawText(
-        QRect(6, 302, 388, 16), Qt::AlignLeft | Qt::AlignVCenter,
-        screenName(which) + u"  — backgrounds/"_qs + backgroundName(which) + u".svg"_qs);
+    painter.drawText(QRect(6, 302, 388, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf16(sheetOf(which).screen) + u"  — backgrounds/"_qs +
+                         backgroundName(which) + u".svg"_qs);
     painter.setFont(sheetFont(7.5));
     const QFontMetrics metrics(painter.font());
     int x = 6;
@@ -403,7 +378,8 @@ bool writeAll(const QDir& out) {
     };
     for (Set set :
          {Set::ImageListタイトル画面, Set::ImageListイベント, Set::ImageList場所, Set::ImageList顔})
-        save(pictureSheet(set), u"pictures-"_qs + setName(set) + u".png"_qs);
+        save(pictureSheet(set),
+             u"pictures-"_qs + QString::fromLatin1(sheetOf(set).file) + u".png"_qs);
     for (Background which : {Background::イベント画面, Background::メイン画面,
                              Background::平均化画面, Background::情報画面})
         save(backgroundLayout(which), u"backgrounds-"_qs + backgroundName(which) + u".png"_qs);
