@@ -35,6 +35,19 @@ inline constexpr int MetCursorEntry = 11;  // MetList entry: the personal-data s
 
 inline const QString NoPerson = QStringLiteral("--");
 
+// The story steps that matter to more than the story: play runs at PlayStep;
+// the ending starts at EndingStep and rests at FinalStep.
+inline constexpr std::int16_t PlayStep = 45;
+inline constexpr std::int16_t EndingStep = 46;
+inline constexpr std::int16_t FinalStep = 56;
+
+// The limits of the counters, and what every trait adds up to over the ten persons.
+inline constexpr std::int32_t MaxTurnCount = 999999;
+inline constexpr std::int16_t MaxItemsLeft = PersonCount * TraitCount;  // 150
+inline constexpr std::int16_t MaxPersonsLeft = PersonCount;             // 10
+inline constexpr int TraitTotal = 500;
+inline constexpr int BalancedValue = 50;
+
 // Background of a trait value label: exactly 50, or not.
 struct Rgb {
     int r, g, b;

@@ -9,10 +9,6 @@
 
 #include "model/GameState.h"
 
-namespace {
-constexpr int PlayStep = 45;
-}
-
 Screens::Screens(GameState& state)
     : state_(state),
       title_(std::make_unique<Formタイトル画面>()),
