@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <initializer_list>
 
+#include "screens/DialogueLine.h"
+
 namespace {
 
 // The client area: paints the screen's background at its top-left corner.
@@ -114,11 +116,13 @@ QLabel* caption(QWidget* parent, const QString& name, QPoint position, const QSt
     return l;
 }
 
-// The dialogue line: white, top-left, wrapping; what does not fit is cut off.
+// The dialogue line: white, top-left, wrapping; only whole lines are shown.
 QLabel* dialogueLine(QWidget* parent, QRect geometry) {
-    QLabel* l = whiteLabel(parent, u"Label台詞"_qs, geometry, {}, Qt::AlignLeft);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(true);
+    auto* l = named(new DialogueLabel(parent), u"Label台詞"_qs, geometry);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
+    l->setAutoFillBackground(false);
     return l;
 }
 
