@@ -53,9 +53,8 @@ QString indexed(const QString& name, int k) {
 
 QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                     const QString& toolTip = {}) {
-    auto* b = named(new QPushButton(text, parent), name, geometry);
+    auto* b = named(new GameButton(text, parent), name, geometry);
     b->setToolTip(toolTip);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -230,8 +229,11 @@ Formメイン画面::Formメイン画面()
                                u"既に見つけた対象者の情報を見ます"_qs);
     Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
     Combo移動->setEditable(true);
-    // Typing into the field picks nothing and adds nothing.
+    // Typing into the field picks nothing and adds nothing: no completion, and
+    // Enter finds no item to pick (with duplicates allowed it looks none up).
     Combo移動->setInsertPolicy(QComboBox::NoInsert);
+    Combo移動->setCompleter(nullptr);
+    Combo移動->setDuplicatesEnabled(true);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});
