@@ -65,11 +65,14 @@ class GameFlow {
     void PreviousPerson();
     void BackFromPersonalData();
 
+    // Puts DialogueText into the dialogue line that StoryStep selects: the main
+    // screen's during play, the story screen's otherwise.
+    void ShowDialogue();
+
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
 
   private:
-    void ShowDialogue();
     void StoryScript();
     void HandOverToPlay();
     void FillMainStatus();
