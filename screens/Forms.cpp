@@ -355,8 +355,14 @@ Form情報画面::Form情報画面()
     Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32, 86, 86});
     Label名前 = valueBox(c, u"Label名前"_qs, {128, 22, 81, 18}, White);
     Label性別 = valueBox(c, u"Label性別"_qs, {128, 46, 41, 18}, White);
+    // A caption keeps its right edge beside its box; a text wider than the
+    // layout gives it grows to the left instead of losing its first stroke.
     const auto rightCaption = [&](int index, QRect geometry, const QString& text) {
-        Label1[index] = whiteLabel(c, indexed(u"Label1"_qs, index), geometry, text, Qt::AlignRight);
+        QLabel* l = whiteLabel(c, indexed(u"Label1"_qs, index), geometry, text, Qt::AlignRight);
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(text);
+        if (needed > geometry.width()) geometry.setLeft(geometry.right() + 1 - needed);
+        l->setGeometry(geometry);
+        Label1[index] = l;
     };
     rightCaption(15, {96, 24, 28, 18}, u"名前"_qs);
     rightCaption(16, {96, 48, 28, 18}, u"性別"_qs);
