@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -34,6 +35,19 @@ class ScreenClient final : public QWidget {
   private:
     std::optional<Pictures::Background> background_;
     QColor plainColour_;
+};
+
+// Drops Enter key presses on its watched objects.
+class DropEnterKey final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
 };
 
 const QColor White(255, 255, 255);
@@ -230,10 +244,12 @@ Formメイン画面::Formメイン画面()
     Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
     Combo移動->setEditable(true);
     // Typing into the field picks nothing and adds nothing: no completion, and
-    // Enter finds no item to pick (with duplicates allowed it looks none up).
+    // Enter in the field is dropped (it would pick an item whose name was typed).
     Combo移動->setInsertPolicy(QComboBox::NoInsert);
     Combo移動->setCompleter(nullptr);
-    Combo移動->setDuplicatesEnabled(true);
+    auto* dropEnter = new DropEnterKey(Combo移動);
+    Combo移動->installEventFilter(dropEnter);
+    Combo移動->lineEdit()->installEventFilter(dropEnter);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});
