@@ -4,6 +4,7 @@
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
+#include "screens/FirstFrame.h"
 #include "screens/GameSession.h"
 #include "screens/Pictures.h"
 #include "screens/Screens.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
 
     // Closing the visible screen (the last visible window) ends the program.
     GameSession session(clock, random);
+    ExitAtFirstFrameWhenAsked(session.screens().title());
     session.Start();
     return app.exec();
 }

@@ -1,0 +1,183 @@
+#include "bench/ActionBench.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "model/Clock.h"
+#include "model/ClockRules.h"
+#include "model/Dialogs.h"
+#include "model/RandomSource.h"
+#include "model/WorldGeneration.h"
+#include "screens/GameSession.h"
+#include "storage/SavedGameFile.h"
+
+namespace {
+
+class FixedClock final : public Clock {
+  public:
+    int hourValue = 12;
+    int hour() const override { return hourValue; }
+    int second() const override { return 0; }
+    void pause() override {}
+};
+
+class SilentDialogs final : public Dialogs {
+  public:
+    void message(const QString&) override {}
+    bool question(const QString&) override { return false; }
+    QString prompt(const QString&) override { return {}; }
+};
+
+using Clocked = std::chrono::steady_clock;
+
+double Milliseconds(Clocked::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+class Recorder {
+  public:
+    // Runs action, then lets the repaint it asked for happen.
+    template <typename Action>
+    void time(const std::string& name, Action&& action) {
+        ActionTimes& times = find(name);
+        const double cpuStart = ThreadCpuMilliseconds();
+        const auto start = Clocked::now();
+        action();
+        const auto handled = Clocked::now();
+        QApplication::processEvents();
+        const auto painted = Clocked::now();
+        times.cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+        times.handler.push_back(Milliseconds(handled - start));
+        times.painted.push_back(Milliseconds(painted - start));
+    }
+    // A sample made of the last samples of two actions.
+    void addSum(const std::string& name, const std::string& first, const std::string& second) {
+        const ActionTimes a = find(first);
+        const ActionTimes b = find(second);
+        ActionTimes& times = find(name);
+        times.handler.push_back(a.handler.back() + b.handler.back());
+        times.painted.push_back(a.painted.back() + b.painted.back());
+        times.cpu.push_back(a.cpu.back() + b.cpu.back());
+    }
+    std::vector<ActionTimes> all() const { return order_; }
+
+  private:
+    ActionTimes& find(const std::string& name) {
+        for (ActionTimes& t : order_)
+            if (t.name == name) return t;
+        order_.push_back({name, {}, {}, {}});
+        return order_.back();
+    }
+    std::vector<ActionTimes> order_;
+};
+
+// Two open places with somebody in the current slot, for the hour found.
+struct Stage {
+    int hour = -1;
+    QString first;
+    QString second;
+};
+
+Stage FindStage(const GameState& state) {
+    for (int hour = 0; hour < 24; ++hour) {
+        FixedClock clock;
+        clock.hourValue = hour;
+        const int slot = CurrentSlot(clock);
+        QStringList places;
+        for (int p = 0; p < PlaceCount; ++p) {
+            const QString& place = PlaceNames()[p];
+            if (IsOpen(place, hour) && PersonIndex(state.PlaceSchedule[p][slot]) >= 0)
+                places << place;
+        }
+        if (places.size() >= 2) return {hour, places[0], places[1]};
+    }
+    return {};
+}
+
+void Pick(QComboBox* places, const QString& place) {
+    Q_EMIT places->activated(places->findText(place));
+}
+
+}  // namespace
+
+std::vector<ActionTimes> RunActionBench(int rounds) {
+    QTemporaryDir folder;
+    FixedClock clock;
+    SeededRandom random(20261212);
+    SilentDialogs dialogs;
+    const DataFiles files{QDir(folder.path())};
+    GameSession session(clock, random, &dialogs, files);
+    GameState& state = session.state();
+    session.Start();
+    QApplication::processEvents();
+
+    Recorder recorder;
+    session.flow().StartNewGame();
+    while (state.StoryStep < PlayStep - 1) session.flow().AdvanceStory();
+    QApplication::processEvents();
+    // The last step of the story generates the town and opens the main screen.
+    recorder.time("story step 44 → play (GeneratePeople, main screen)",
+                  [&] { session.flow().AdvanceStory(); });
+
+    const Stage stage = FindStage(state);
+    if (stage.hour < 0) {
+        std::fprintf(stderr, "no hour with two people to meet in this world\n");
+        return {};
+    }
+    clock.hourValue = stage.hour;
+    Formメイン画面& main = session.screens().main();
+
+    // The person at the first place is stocked once, so that each round's
+    // search at the second place faces a partner to average with.
+    Pick(main.Combo移動, stage.first);
+    recorder.time("first search (opens the averaging screen)",
+                  [&] { main.Commandサーチ->click(); });
+    Form平均化画面& averaging = session.screens().averaging();
+    averaging.Commandストック->click();
+    averaging.Command戻る->click();
+    QApplication::processEvents();
+
+    for (int round = 0; round < rounds; ++round) {
+        recorder.time("move", [&] { Pick(main.Combo移動, stage.first); });
+        recorder.time("move", [&] { Pick(main.Combo移動, stage.second); });
+        recorder.time("search → averaging screen", [&] { main.Commandサーチ->click(); });
+        recorder.time("averaging", [&] { averaging.Command1[round % TraitCount]->click(); });
+        recorder.time("return to the main screen", [&] { averaging.Command戻る->click(); });
+
+        Form情報画面& personal = session.screens().personal();
+        recorder.time("personal data: open", [&] { main.Command情報を見る->click(); });
+        recorder.time("personal data: browse", [&] { personal.Command次へ->click(); });
+        recorder.time("personal data: browse", [&] { personal.Command前へ->click(); });
+        recorder.time("personal data: back", [&] { personal.Command戻る->click(); });
+        recorder.time("saying", [&] { Q_EMIT main.Image独り言->clicked(); });
+
+        recorder.time("save", [&] { main.deki->trigger(); });
+        GameState loaded;
+        loaded.SavedGameFlag = true;  // as the ranking file says after a save
+        recorder.time("load", [&] { LoadGame(loaded, dialogs, files); });
+        recorder.addSum("save + load", "save", "load");
+
+        GameState town;
+        ResetForNewGame(town, random);
+        QLabel* progress = session.screens().story().Label台詞;
+        recorder.time("GeneratePeople", [&] {
+            GeneratePeople(town, random, [&](const QString& line) { progress->setText(line); });
+        });
+    }
+    if (state.PersonsLeft <= 0) std::fprintf(stderr, "the mission ended during the benchmark\n");
+    return recorder.all();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+// The start-up benchmark's probe. When the variable below is set, the program
+// prints the monotonic clock in nanoseconds as soon as the given window's first
+// frame has been painted and handed to the window system, and then ends at once; the
+// benchmark compares that with the moment it started the process. Unset, it
+// costs one environment lookup. Header-only, so the benchmark's bare window
+// uses the very same probe without linking the game.
+inline constexpr char ExitAtFirstFrameVariable[] = "POLOMEKIA_EXIT_AT_FIRST_FRAME";
+
+class ExitAtFirstFrame final : public QObject {
+  public:
+    explicit ExitAtFirstFrame(QWidget& window) : QObject(&window), window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        if (static_cast<QWidget*>(watched)->window() != &window_) return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Runs once the whole window is painted and flushed: the paint events of
+        // one frame are delivered together, before any posted event.
+        QTimer::singleShot(0, [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame-ns %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            // At once: the time spent tearing the windows down is no part of starting.
+            std::_Exit(0);
+        });
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
+// Watches window for its first frame when the benchmark asks for it.
+inline void ExitAtFirstFrameWhenAsked(QWidget& window) {
+    if (qEnvironmentVariableIsSet(ExitAtFirstFrameVariable)) new ExitAtFirstFrame(window);
+}
