@@ -11,11 +11,13 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
       view_(screens_, clock),
       flow_(state_, view_, clock, random, dialogs ? *dialogs : screens_.dialogs(),
             std::move(files)) {
-    connectTitle();
-    connectStory();
-    connectMain();
-    connectAveraging();
-    connectPersonalData();
+    // Each screen is connected when it is built, which for most is only when
+    // the game first shows it.
+    screens_.wireTitle([this](Formタイトル画面& title) { connectTitle(title); });
+    screens_.wireStory([this](Formイベント画面& story) { connectStory(story); });
+    screens_.wireMain([this](Formメイン画面& main) { connectMain(main); });
+    screens_.wireAveraging([this](Form平均化画面& averaging) { connectAveraging(averaging); });
+    screens_.wirePersonal([this](Form情報画面& personal) { connectPersonalData(personal); });
 }
 
 void GameSession::Start() {
@@ -23,8 +25,7 @@ void GameSession::Start() {
     screens_.ShowTitle();
 }
 
-void GameSession::connectTitle() {
-    Formタイトル画面& title = screens_.title();
+void GameSession::connectTitle(Formタイトル画面& title) {
     QObject::connect(title.Timer1, &QTimer::timeout, [this] { flow_.AnimateTitle(); });
     QObject::connect(title.Commandはじめから, &QPushButton::clicked,
                      [this] { flow_.StartNewGame(); });
@@ -32,8 +33,7 @@ void GameSession::connectTitle() {
                      [this] { flow_.ContinueGame(); });
 }
 
-void GameSession::connectStory() {
-    Formイベント画面& story = screens_.story();
+void GameSession::connectStory(Formイベント画面& story) {
     QObject::connect(story.Imageイベント進め, &ClickArea::clicked,
                      [this] { flow_.AdvanceStory(); });
     // Enter moves the story on; every other key, and a held Enter, does nothing.
@@ -43,8 +43,7 @@ void GameSession::connectStory() {
     };
 }
 
-void GameSession::connectMain() {
-    Formメイン画面& main = screens_.main();
+void GameSession::connectMain(Formメイン画面& main) {
     QComboBox* places = main.Combo移動;
     // Only a pick from the list moves the cat; typed text never picks.
     QObject::connect(places, &QComboBox::activated,
@@ -60,8 +59,7 @@ void GameSession::connectMain() {
     QObject::connect(main.gesyu, &QAction::triggered, [this] { flow_.QuitGame(); });
 }
 
-void GameSession::connectAveraging() {
-    Form平均化画面& averaging = screens_.averaging();
+void GameSession::connectAveraging(Form平均化画面& averaging) {
     QObject::connect(averaging.Commandストック, &QPushButton::clicked,
                      [this] { flow_.StockFacingPerson(); });
     QObject::connect(averaging.Command解除, &QPushButton::clicked,
@@ -73,8 +71,7 @@ void GameSession::connectAveraging() {
                      [this] { flow_.ReturnToMainScreen(); });
 }
 
-void GameSession::connectPersonalData() {
-    Form情報画面& personal = screens_.personal();
+void GameSession::connectPersonalData(Form情報画面& personal) {
     QObject::connect(personal.Command次へ, &QPushButton::clicked, [this] { flow_.NextPerson(); });
     QObject::connect(personal.Command前へ, &QPushButton::clicked,
                      [this] { flow_.PreviousPerson(); });

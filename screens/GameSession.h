@@ -14,7 +14,8 @@ class Dialogs;
 class RandomSource;
 
 // One run of the game: owns the state, the five screens and the flow, and
-// routes every click, key, pick, menu choice and timer firing to the flow.
+// routes every click, key, pick, menu choice and timer firing to the flow,
+// connecting each screen as it is built.
 // The app hands in the real clock and random source; tests hand in fakes,
 // and may replace the modal boxes and the folder of the data files.
 class GameSession {
@@ -32,11 +33,11 @@ class GameSession {
     GameFlow& flow() { return flow_; }
 
   private:
-    void connectTitle();
-    void connectStory();
-    void connectMain();
-    void connectAveraging();
-    void connectPersonalData();
+    void connectTitle(Formタイトル画面& title);
+    void connectStory(Formイベント画面& story);
+    void connectMain(Formメイン画面& main);
+    void connectAveraging(Form平均化画面& averaging);
+    void connectPersonalData(Form情報画面& personal);
 
     GameState state_;
     Screens screens_;

@@ -133,8 +133,11 @@ QPixmap background(Background which, qreal dpr) {
 }
 
 QIcon windowIcon() {
-    QIcon icon;
-    for (int px : {16, 32, 64}) icon.addPixmap(render(u":/assets/icon.svg"_qs, {px, px}, 1.0));
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int px : {16, 32, 64}) sizes.addPixmap(render(u":/assets/icon.svg"_qs, {px, px}, 1.0));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -26,7 +26,7 @@ QStringList keys(Set set);
 QPixmap picture(Set set, const QString& key, qreal dpr = 1.0);
 // A 400 × 300 screen background.
 QPixmap background(Background which, qreal dpr = 1.0);
-// The 32 × 32 window icon (rendered at several sizes).
+// The 32 × 32 window icon (rendered at several sizes, once).
 QIcon windowIcon();
 
 }  // namespace Pictures

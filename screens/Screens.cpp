@@ -11,23 +11,17 @@
 
 #include "model/GameState.h"
 
-Screens::Screens(GameState& state)
-    : state_(state),
-      title_(std::make_unique<Formタイトル画面>()),
-      story_(std::make_unique<Formイベント画面>()),
-      main_(std::make_unique<Formメイン画面>()),
-      averaging_(std::make_unique<Form平均化画面>()),
-      personal_(std::make_unique<Form情報画面>()),
-      dialogs_([this] { return visibleScreen(); }) {
-    const QIcon icon = Pictures::windowIcon();
-    for (QWidget* screen : all()) screen->setWindowIcon(icon);
-}
-
-std::array<QWidget*, 5> Screens::all() const {
-    return {title_.get(), story_.get(), main_.get(), averaging_.get(), personal_.get()};
-}
+Screens::Screens(GameState& state) : state_(state), dialogs_([this] { return visibleScreen(); }) {}
 
 Screens::~Screens() = default;
+
+std::vector<QWidget*> Screens::all() const {
+    std::vector<QWidget*> built;
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             title_.built(), story_.built(), main_.built(), averaging_.built(), personal_.built()})
+        if (screen) built.push_back(screen);
+    return built;
+}
 
 QWidget* Screens::visibleScreen() const {
     for (QWidget* screen : all()) {
@@ -71,11 +65,12 @@ class RecentreWhenFramed final : public QObject {
 }  // namespace
 
 void Screens::ShowTitle() {
-    CentreOnDesktop(*title_);
-    title_->show();
-    title_->raise();
-    title_->activateWindow();
-    new RecentreWhenFramed(*title_);
+    Formタイトル画面& window = title();
+    CentreOnDesktop(window);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    new RecentreWhenFramed(window);
 }
 
 void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {

@@ -60,6 +60,7 @@ class TestGameWindows : public QObject {
     void theStoryLeadsToTheMainScreen();
     void typingIntoThePlaceListPicksNothing();
     void enterPressesTheFocusedButton();
+    void screensAreBuiltWhenFirstNeeded();
     void aWholeGamePlayedThroughTheWindows();
 
   private:
@@ -164,6 +165,50 @@ void TestGameWindows::enterPressesTheFocusedButton() {
     const int before = session_->state().TurnCount;
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(session_->state().TurnCount, before + 1);
+}
+
+// Only the title is built at start; every other screen is built when the game
+// first shows it, and answers the player's clicks from then on.
+void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
+    const auto built = [this] {
+        QStringList names;
+        for (QWidget* screen : session_->screens().all()) names << screen->objectName();
+        return names;
+    };
+    const auto visible = [this] { return session_->screens().visibleScreen()->objectName(); };
+    session_->Start();
+    QStringList expected{u"Formタイトル画面"_qs};
+    QCOMPARE(built(), expected);
+
+    startAndReachPlay();
+    expected << u"Formイベント画面"_qs << u"Formメイン画面"_qs;
+    QCOMPARE(built(), expected);
+    Click(main(), u"Command情報を見る"_qs);  // nobody met yet: a line, no screen
+    QCOMPARE(built(), expected);
+
+    // The first appointment of the schedule, at its hour.
+    GameState& state = session_->state();
+    for (int slot = 0; slot < SlotCount && state.MetList[MetCountEntry] == 0; ++slot)
+        for (int place = 0; place < PlaceCount; ++place)
+            if (PersonIndex(state.PlaceSchedule[place][slot]) >= 0) {
+                clock_.hourValue = 3 * slot + 1;
+                if (state.CurrentPlace != PlaceNames()[place])
+                    PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
+                Click(main(), u"Commandサーチ"_qs);
+                break;
+            }
+    expected << u"Form平均化画面"_qs;
+    QCOMPARE(built(), expected);
+    QCOMPARE(visible(), u"Form平均化画面"_qs);
+    Click(*session_->screens().visibleScreen(), u"Command戻る"_qs);
+    QCOMPARE(visible(), u"Formメイン画面"_qs);
+
+    Click(main(), u"Command情報を見る"_qs);
+    expected << u"Form情報画面"_qs;
+    QCOMPARE(built(), expected);
+    QCOMPARE(visible(), u"Form情報画面"_qs);
+    Click(*session_->screens().visibleScreen(), u"Command戻る"_qs);
+    QCOMPARE(visible(), u"Formメイン画面"_qs);
 }
 
 // A whole game through the windows alone, from "はじめから" to the last step of

@@ -11,6 +11,7 @@
 
 #include "model/GameState.h"
 #include "screens/Screens.h"
+#include "support/AllScreens.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ class TestScreenLayouts : public QObject {
 };
 
 QWidget* TestScreenLayouts::window(const char* name) const {
-    for (QWidget* w : screens_->all())
+    for (QWidget* w : BuildAllScreens(*screens_))
         if (w->objectName() == S(name)) return w;
     return nullptr;
 }
@@ -412,7 +413,7 @@ void TestScreenLayouts::nothingBeyondTheTables() {
 // Each screen is a fixed window captioned "ポロメキア" whose client area is 400 × 300,
 // with no maximize box; only the main screen has a menu bar, above its client area.
 void TestScreenLayouts::windows() {
-    for (QWidget* w : screens_->all()) {
+    for (QWidget* w : BuildAllScreens(*screens_)) {
         auto* form = static_cast<ScreenWindow*>(w);
         QVERIFY(form->isWindow());
         QVERIFY(!form->isVisible());
@@ -589,7 +590,7 @@ QTEST_MAIN(TestScreenLayouts)
 // the game's font: its text is no wider than the element and its ink no taller.
 void TestScreenLayouts::captionsFitTheirElements() {
     QStringList overflowing;
-    for (QWidget* window : screens_->all()) {
+    for (QWidget* window : BuildAllScreens(*screens_)) {
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (label->text().isEmpty()) continue;
             const QFontMetrics metrics(label->font());

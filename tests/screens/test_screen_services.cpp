@@ -20,6 +20,7 @@
 #include "screens/GameSession.h"
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
+#include "support/AllScreens.h"
 #endif
 
 namespace {
@@ -81,7 +82,7 @@ class TestScreenServices : public QObject {
     void closingTheVisibleScreenEndsTheProgram();
 
   private:
-    QWidget& screen(Screen s) const { return *screens_->all()[s]; }
+    QWidget& screen(Screen s) const { return *BuildAllScreens(*screens_)[s]; }
     int visibleCount() const {
         int n = 0;
         for (QWidget* w : screens_->all()) n += w->isVisible();
@@ -203,7 +204,7 @@ void TestScreenServices::showDialogue() {
     FakeDialogs dialogs;
     GameSession session(clock, random, &dialogs);
     Screens& screens = session.screens();
-    const std::array<QWidget*, 5> windows = screens.all();
+    const std::array<QWidget*, 5> windows = BuildAllScreens(screens);
     windows[visible]->show();
     screens.main().Label台詞->setText(u"前の台詞"_qs);
     screens.story().Label台詞->setText(u"前の物語"_qs);

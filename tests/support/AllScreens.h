@@ -1,0 +1,16 @@
+#pragma once
+
+// moc cannot read Japanese names: files with Q_OBJECT may include this header.
+#ifndef Q_MOC_RUN
+
+#include <array>
+
+#include "screens/Screens.h"
+
+// Every screen of a run, title first, building those the game has not built yet.
+inline std::array<QWidget*, 5> BuildAllScreens(Screens& screens) {
+    return {&screens.title(), &screens.story(), &screens.main(), &screens.averaging(),
+            &screens.personal()};
+}
+
+#endif  // Q_MOC_RUN
