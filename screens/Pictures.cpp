@@ -1,8 +1,10 @@
 #include "screens/Pictures.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "screens/SvgRender.h"
 
 namespace Pictures {
 namespace {
@@ -35,18 +37,13 @@ QString backgroundFile(Background which) {
     return {};
 }
 
-// Renders an SVG resource at size × dpr with an alpha channel, so shapes keep
-// smooth edges without a light halo where they are laid over other pictures.
+// The picture of an SVG resource at size × dpr: made ahead by the build where it
+// was (the pictures of the first frame), else rendered now.
 QPixmap render(const QString& path, QSize logical, qreal dpr) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid()) return {};
-    QPixmap pixmap(logical * dpr);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    }
+    QImage image = LoadPrerendered(PrerenderedPath(path, logical, dpr), logical, dpr);
+    if (image.isNull()) image = RenderSvg(path, logical, dpr);
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }

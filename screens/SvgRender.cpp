@@ -1,0 +1,47 @@
+#include "screens/SvgRender.h"
+
+#include <QPainter>
+#include <QResource>
+#include <QSvgRenderer>
+#include <cstring>
+
+QImage RenderSvg(const QString& path, QSize logical, qreal dpr) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) return {};
+    QImage image(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QString PrerenderedPath(const QString& svgResource, QSize logical, qreal dpr) {
+    QString name = svgResource;
+    name.replace(u":/assets/"_qs, u":/prerendered/"_qs);
+    if (name.endsWith(u".svg"_qs)) name.chop(4);
+    return name + u'@' + QString::number(logical.width()) + u'x' +
+           QString::number(logical.height()) + u'@' + QString::number(dpr) + u".argb32"_qs;
+}
+
+QImage LoadPrerendered(const QString& prerenderedPath, QSize logical, qreal dpr) {
+    const QResource resource(prerenderedPath);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    QImage image(logical * dpr, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || resource.size() != image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), resource.data(), std::size_t(image.sizeInBytes()));
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QByteArray PrerenderedBytes(const QImage& image) {
+    const QImage rows = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    for (int y = 0; y < rows.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(rows.constScanLine(y)), rows.width() * 4);
+    return bytes;
+}

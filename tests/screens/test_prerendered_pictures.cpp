@@ -1,0 +1,68 @@
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "screens/Pictures.h"
+#include "screens/SvgRender.h"
+
+class TestPrerenderedPictures : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void sameAsRenderedNow_data();
+    void sameAsRenderedNow();
+    void firstFrameNeedsNoSvg_data();
+    void firstFrameNeedsNoSvg();
+};
+
+void TestPrerenderedPictures::sameAsRenderedNow_data() {
+    QTest::addColumn<QString>("prerendered");
+    QDirIterator it(u":/prerendered"_qs, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile()) QTest::newRow(qPrintable(path)) << path;
+    }
+}
+
+// Every picture the build renders ahead is, pixel for pixel, what rendering its
+// SVG now gives at the size and ratio in its name.
+void TestPrerenderedPictures::sameAsRenderedNow() {
+    QFETCH(QString, prerendered);
+    static const QRegularExpression name(
+        uR"(^:/prerendered/(.+)@(\d+)x(\d+)@([\d.]+)\.argb32$)"_qs);
+    const auto match = name.match(prerendered);
+    QVERIFY2(match.hasMatch(), "name does not say size and ratio");
+    const QString svg = u":/assets/"_qs + match.captured(1) + u".svg"_qs;
+    const QSize logical(match.captured(2).toInt(), match.captured(3).toInt());
+    const qreal dpr = match.captured(4).toDouble();
+    QCOMPARE(PrerenderedPath(svg, logical, dpr), prerendered);
+
+    const QImage ahead = LoadPrerendered(prerendered, logical, dpr);
+    QVERIFY2(!ahead.isNull(), "missing, compressed or of the wrong size");
+    const QImage now = RenderSvg(svg, logical, dpr);
+    QVERIFY(!now.isNull());
+    QCOMPARE(ahead.devicePixelRatio(), dpr);
+    QVERIFY(ahead == now);
+}
+
+void TestPrerenderedPictures::firstFrameNeedsNoSvg_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("2") << 2.0;
+}
+
+// The title, the one picture of the first frame, is there ahead at ratios 1 and 2,
+// and the title's brightest frame is that picture unchanged.
+void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
+    QFETCH(qreal, dpr);
+    const QSize logical(400, 255);
+    const QImage ahead = LoadPrerendered(
+        PrerenderedPath(u":/assets/title/title.svg"_qs, logical, dpr), logical, dpr);
+    QVERIFY(!ahead.isNull());
+    const QPixmap brightest =
+        Pictures::picture(Pictures::Set::ImageListタイトル画面, u"タイトル画面5"_qs, dpr);
+    QVERIFY(brightest.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == ahead);
+}
+
+QTEST_MAIN(TestPrerenderedPictures)
+#include "test_prerendered_pictures.moc"
