@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <initializer_list>
 
+#include "screens/DialogueLine.h"
+
 namespace {
 
 // The client area: paints the screen's background at its top-left corner.
@@ -51,9 +53,8 @@ QString indexed(const QString& name, int k) {
 
 QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                     const QString& toolTip = {}) {
-    auto* b = named(new QPushButton(text, parent), name, geometry);
+    auto* b = named(new GameButton(text, parent), name, geometry);
     b->setToolTip(toolTip);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -114,11 +115,13 @@ QLabel* caption(QWidget* parent, const QString& name, QPoint position, const QSt
     return l;
 }
 
-// The dialogue line: white, top-left, wrapping; what does not fit is cut off.
+// The dialogue line: white, top-left, wrapping; only whole lines are shown.
 QLabel* dialogueLine(QWidget* parent, QRect geometry) {
-    QLabel* l = whiteLabel(parent, u"Label台詞"_qs, geometry, {}, Qt::AlignLeft);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(true);
+    auto* l = named(new DialogueLabel(parent), u"Label台詞"_qs, geometry);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
+    l->setAutoFillBackground(false);
     return l;
 }
 
@@ -226,8 +229,11 @@ Formメイン画面::Formメイン画面()
                                u"既に見つけた対象者の情報を見ます"_qs);
     Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
     Combo移動->setEditable(true);
-    // Typing into the field picks nothing and adds nothing.
+    // Typing into the field picks nothing and adds nothing: no completion, and
+    // Enter finds no item to pick (with duplicates allowed it looks none up).
     Combo移動->setInsertPolicy(QComboBox::NoInsert);
+    Combo移動->setCompleter(nullptr);
+    Combo移動->setDuplicatesEnabled(true);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});
