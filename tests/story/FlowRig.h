@@ -12,25 +12,29 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeView.h"
-#include "support/ScriptedRandom.h"
 #include "support/WorldChecks.h"
 
 using Screen = GameView::Screen;
 using Status = GameView::Status;
 using Focus = GameView::Focus;
 
+// The flow's random source: numbers a test queues come first, at any moment of
+// the game, then a seeded stream.
+struct QueuedRandom final : RandomSource {
+    QList<double> queue;
+    SeededRandom seeded{7};
+    double next() override { return queue.isEmpty() ? seeded.next() : queue.takeFirst(); }
+};
+
 // One run of the flow with fakes for every seam and the data files in a
 // fresh temporary directory.
 struct FlowRig {
-    explicit FlowRig(QList<double> script = {}, std::uint64_t seed = 7)
-        : random(std::move(script), true, seed) {}
-
     QTemporaryDir dir;
     DataFiles files{QDir(dir.path())};
     GameState state;
     FakeView view;
     FakeClock clock;
-    ScriptedRandom random;
+    QueuedRandom random;
     FakeDialogs dialogs;
     GameFlow flow{state, view, clock, random, dialogs, files};
 
