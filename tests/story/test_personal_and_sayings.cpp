@@ -56,8 +56,8 @@ class TestPersonalAndSayings : public QObject {
         QCOMPARE(int(rig.state.MetList[MetCursorEntry]), 0);
     }
 
-    // With A, B, C met: opening shows A, "次へ" B, C, A, "前へ" from A shows C, and
-    // an opening after going back starts at A again; none of it counts a turn.
+    // With A, B, C met: opening shows A, "次へ" B, C, A, "前へ" from A shows C, then B
+    // and A, and an opening after going back starts at A again; none of it counts a turn.
     void threePeopleWrapBothWays() {
         FlowRig rig;
         MetInOrder(rig, {7, 2, 5});
@@ -67,8 +67,11 @@ class TestPersonalAndSayings : public QObject {
             rig.flow.NextPerson();
             QCOMPARE(rig.view.personal.name, NameOf(rig, person));
         }
-        rig.flow.PreviousPerson();
-        QCOMPARE(rig.view.personal.name, NameOf(rig, 5));
+        for (int person : {5, 2, 7}) {
+            rig.flow.PreviousPerson();
+            QCOMPARE(rig.view.personal.name, NameOf(rig, person));
+        }
+        rig.flow.NextPerson();
         rig.flow.BackFromPersonalData();
         rig.flow.OpenPersonalData();
         QCOMPARE(rig.view.personal.name, NameOf(rig, 7));

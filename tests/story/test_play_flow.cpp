@@ -473,11 +473,25 @@ class TestPlayFlow : public QObject {
         QVERIFY(Snapshot(rig.state) == expected);
     }
 
+    void returnWithPeopleLeft_data() {
+        QTest::addColumn<int>("personsLeft");
+        QTest::newRow("two left") << 2;
+        QTest::newRow("the counter at 1") << 1;
+        QTest::newRow("a generated world") << -1;
+    }
     // Going back with people left refreshes the main screen's values and picks the
     // picture by the hour now; it counts no turn and does not end the mission.
     void returnWithPeopleLeft() {
+        QFETCH(int, personsLeft);
         FlowRig rig;
         EmptyTown(rig);
+        if (personsLeft > 0) {
+            BalanceEveryone(rig.state);
+            rig.state.PersonTable[2][Field::FirstTrait] = u"49"_qs;
+            rig.state.PersonTable[7][Field::FirstTrait] = u"51"_qs;
+            Recount(rig.state);
+            rig.state.PersonsLeft = std::int16_t(personsLeft);
+        }
         Meet(rig, 2);
         rig.flow.StockFacingPerson();
         rig.clock.hourValue = 18;

@@ -62,17 +62,26 @@ class TestStoryFlow : public QObject {
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
 
-    // "つづきから" with no saved game says so and changes nothing; the title goes on and a
-    // new game can still start.
+    void continueWithoutSavedGame_data() {
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no saved game") << false << NoSavedGameMessage;
+        QTest::newRow("flagged, but bnt.dat missing") << true << SavedGameMissingMessage;
+    }
+    // "つづきから" without a game to load says why and changes nothing; the title goes on
+    // and a new game can still start.
     void continueWithoutSavedGame() {
+        QFETCH(bool, flagged);
+        QFETCH(QString, message);
         FlowRig rig;
+        if (flagged) QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files));
         rig.flow.StartUp();
         rig.flow.AnimateTitle();
         const QStringList log = rig.view.log;
         const auto before = Snapshot(rig.state);
 
         rig.flow.ContinueGame();
-        QCOMPARE(rig.dialogs.messages, QStringList{NoSavedGameMessage});
+        QCOMPARE(rig.dialogs.messages, QStringList{message});
         QCOMPARE(rig.view.log, log);
         QVERIFY(Snapshot(rig.state) == before);
 
