@@ -4,25 +4,35 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "model/FaceParts.h"
+
 namespace Pictures {
 namespace {
 
 QString folder(Set set) {
     switch (set) {
-        case Set::ImageListタイトル画面: return QStringLiteral("title");
-        case Set::ImageListイベント: return QStringLiteral("story");
-        case Set::ImageList場所: return QStringLiteral("places");
-        case Set::ImageList顔: return QStringLiteral("faces");
+        case Set::ImageListタイトル画面:
+            return QStringLiteral("title");
+        case Set::ImageListイベント:
+            return QStringLiteral("story");
+        case Set::ImageList場所:
+            return QStringLiteral("places");
+        case Set::ImageList顔:
+            return QStringLiteral("faces");
     }
     return {};
 }
 
 QString backgroundFile(Background which) {
     switch (which) {
-        case Background::イベント画面: return QStringLiteral("story");
-        case Background::メイン画面: return QStringLiteral("main");
-        case Background::平均化画面: return QStringLiteral("averaging");
-        case Background::情報画面: return QStringLiteral("personal");
+        case Background::イベント画面:
+            return QStringLiteral("story");
+        case Background::メイン画面:
+            return QStringLiteral("main");
+        case Background::平均化画面:
+            return QStringLiteral("averaging");
+        case Background::情報画面:
+            return QStringLiteral("personal");
     }
     return {};
 }
@@ -82,27 +92,30 @@ QStringList numbered(const QString& prefix, int count) {
 
 QSize size(Set set) {
     switch (set) {
-        case Set::ImageListタイトル画面: return {400, 255};
-        case Set::ImageListイベント: return {361, 150};
-        case Set::ImageList場所: return {239, 179};
-        case Set::ImageList顔: return {86, 86};
+        case Set::ImageListタイトル画面:
+            return {400, 255};
+        case Set::ImageListイベント:
+            return {361, 150};
+        case Set::ImageList場所:
+            return {239, 179};
+        case Set::ImageList顔:
+            return {86, 86};
     }
     return {};
 }
 
 QStringList keys(Set set) {
     switch (set) {
-        case Set::ImageListタイトル画面: return numbered(u"タイトル画面"_qs, 5);
+        case Set::ImageListタイトル画面:
+            return numbered(u"タイトル画面"_qs, 5);
         case Set::ImageListイベント:
             return numbered(u"オープニング"_qs, 7) + numbered(u"エンディング"_qs, 4);
         case Set::ImageList場所:
-            return {u"公園昼"_qs,   u"公園夜"_qs,       u"カフェ昼"_qs,
-                    u"カフェ夜"_qs, u"デパート"_qs,     u"スポーツジム"_qs,
+            return {u"公園昼"_qs,         u"公園夜"_qs,           u"カフェ昼"_qs,
+                    u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
                     u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
         case Set::ImageList顔:
-            return numbered(u"輪郭"_qs, 2) + numbered(u"目b"_qs, 9) + numbered(u"目g"_qs, 9) +
-                   numbered(u"眉毛b"_qs, 3) + numbered(u"眉毛g"_qs, 3) + numbered(u"口"_qs, 6) +
-                   numbered(u"鼻"_qs, 3) + numbered(u"髪b"_qs, 4) + numbered(u"髪g"_qs, 4);
+            return AllFaceKeys();
     }
     return {};
 }
