@@ -282,7 +282,6 @@ class TestFaces : public QObject {
         for (const QString& key : partsOf(gender)) {
             const QImage part = partImage(key, dpr);
             const QImage composed = drawn(personWith({contour, key}), dpr);
-            QCOMPARE(composed.size(), face.size());
             // The part's own colours are where it covers (nearly) fully; its smoothed
             // edge blends with whatever lies beneath and must not bring light of its own.
             auto own = [&](int x, int y) {

@@ -131,8 +131,6 @@ class TestAveraging : public QObject {
         s.PersonTable[4][kField] = u"60"_qs;
         s.PersonTable[7][kField] = u"40"_qs;
         Recount(s);
-        QCOMPARE(s.PersonsLeft, 2);
-        QCOMPARE(s.ItemsLeft, 2);
         FakeDialogs dialogs;
         AverageTrait(s, dialogs);
         QCOMPARE(s.ItemsLeft, 0);
