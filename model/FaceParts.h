@@ -29,9 +29,25 @@ inline constexpr std::array<FacePart, 6> FaceParts{{
 }};
 
 // Key n (1..count) of a part for a person of that gender.
-QString FaceKey(const FacePart& part, bool isMale, int n);
+inline QString FaceKey(const FacePart& part, bool isMale, int n) {
+    return part.prefix(isMale) + QString::number(n);
+}
+
 // Whether key is one of the part's keys for a person of that gender.
-bool IsFaceKey(const FacePart& part, bool isMale, const QString& key);
+inline bool IsFaceKey(const FacePart& part, bool isMale, const QString& key) {
+    for (int n = 1; n <= part.count; ++n)
+        if (key == FaceKey(part, isMale, n)) return true;
+    return false;
+}
+
 // Every key of the face set once, part by part, the men's before the women's
 // where they differ.
-QStringList AllFaceKeys();
+inline QStringList AllFaceKeys() {
+    QStringList keys;
+    for (const FacePart& part : FaceParts) {
+        for (int n = 1; n <= part.count; ++n) keys << FaceKey(part, true, n);
+        if (part.prefix(false) == part.prefix(true)) continue;
+        for (int n = 1; n <= part.count; ++n) keys << FaceKey(part, false, n);
+    }
+    return keys;
+}
