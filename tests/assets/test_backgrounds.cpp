@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
