@@ -2,9 +2,9 @@
 #include <QDateTime>
 
 #include "model/Clock.h"
-#include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
+#include "screens/GameSession.h"
 #include "screens/Pictures.h"
 #include "screens/Screens.h"
 
@@ -19,11 +19,9 @@ int main(int argc, char* argv[]) {
     // Seeded from the clock once per run.
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     SystemClock clock;
-    GameState state;
 
-    // All five screens exist from here on, hidden; closing the visible one
-    // (the last visible window) ends the program.
-    Screens screens(state);
-    screens.ShowTitle();
+    // Closing the visible screen (the last visible window) ends the program.
+    GameSession session(clock, random);
+    session.Start();
     return app.exec();
 }

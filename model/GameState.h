@@ -102,3 +102,8 @@ int LeadingNumber(const QString& text);
 
 // Person index held as text ("0".."9"), or -1 for "--" or anything else.
 int PersonIndex(const QString& text);
+
+// Background of a value label showing text: balanced only when it reads as exactly 50.
+inline Rgb ValueColour(const QString& text) {
+    return LeadingNumber(text) == BalancedValue ? BalancedColour : UnbalancedColour;
+}

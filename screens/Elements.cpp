@@ -1,5 +1,6 @@
 #include "screens/Elements.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,6 +88,20 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) Q_EMIT clicked();
+}
+
+GameButton::GameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    // No default-button frame: these are window buttons, not a dialog's.
+    setAutoDefault(false);
+}
+
+void GameButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 ShapeRect::ShapeRect(QWidget* parent) : QWidget(parent) {}

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -76,6 +77,15 @@ class PictureBox final : public QWidget {
 
   private:
     QPixmap canvas_;
+};
+
+// A push button that Enter presses as well as Space, on every screen.
+class GameButton final : public QPushButton {
+  public:
+    GameButton(const QString& text, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A filled rectangle, black.

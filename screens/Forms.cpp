@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <initializer_list>
+
+#include "screens/DialogueLine.h"
 
 namespace {
 
@@ -34,6 +37,22 @@ class ScreenClient final : public QWidget {
     QColor plainColour_;
 };
 
+// Keeps the place list to deliberate picks: drops Enter in its text field
+// (which would pick an item whose name was typed) and the mouse wheel (which
+// would walk the player through every place it passes, a turn each).
+class PickOnlyFromList final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) return true;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
+
 const QColor White(255, 255, 255);
 const QColor Heading(192, 255, 255);
 const QColor ScheduleColour(128, 255, 255);
@@ -51,9 +70,8 @@ QString indexed(const QString& name, int k) {
 
 QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                     const QString& toolTip = {}) {
-    auto* b = named(new QPushButton(text, parent), name, geometry);
+    auto* b = named(new GameButton(text, parent), name, geometry);
     b->setToolTip(toolTip);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -114,11 +132,13 @@ QLabel* caption(QWidget* parent, const QString& name, QPoint position, const QSt
     return l;
 }
 
-// The dialogue line: white, top-left, wrapping; what does not fit is cut off.
+// The dialogue line: white, top-left, wrapping; only whole lines are shown.
 QLabel* dialogueLine(QWidget* parent, QRect geometry) {
-    QLabel* l = whiteLabel(parent, u"Label台詞"_qs, geometry, {}, Qt::AlignLeft);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setWordWrap(true);
+    auto* l = named(new DialogueLabel(parent), u"Label台詞"_qs, geometry);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
+    l->setAutoFillBackground(false);
     return l;
 }
 
@@ -228,6 +248,10 @@ Formメイン画面::Formメイン画面()
     Combo移動->setEditable(true);
     // Typing into the field picks nothing and adds nothing.
     Combo移動->setInsertPolicy(QComboBox::NoInsert);
+    Combo移動->setCompleter(nullptr);
+    auto* guard = new PickOnlyFromList(Combo移動);
+    Combo移動->installEventFilter(guard);
+    Combo移動->lineEdit()->installEventFilter(guard);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});
@@ -349,8 +373,14 @@ Form情報画面::Form情報画面()
     Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32, 86, 86});
     Label名前 = valueBox(c, u"Label名前"_qs, {128, 22, 81, 18}, White);
     Label性別 = valueBox(c, u"Label性別"_qs, {128, 46, 41, 18}, White);
+    // A caption keeps its right edge beside its box; a text wider than the
+    // layout gives it grows to the left instead of losing its first stroke.
     const auto rightCaption = [&](int index, QRect geometry, const QString& text) {
-        Label1[index] = whiteLabel(c, indexed(u"Label1"_qs, index), geometry, text, Qt::AlignRight);
+        QLabel* l = whiteLabel(c, indexed(u"Label1"_qs, index), geometry, text, Qt::AlignRight);
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(text);
+        if (needed > geometry.width()) geometry.setLeft(geometry.right() + 1 - needed);
+        l->setGeometry(geometry);
+        Label1[index] = l;
     };
     rightCaption(15, {96, 24, 28, 18}, u"名前"_qs);
     rightCaption(16, {96, 48, 28, 18}, u"性別"_qs);

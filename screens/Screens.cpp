@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include "model/GameState.h"
 
@@ -27,11 +29,6 @@ std::array<QWidget*, 5> Screens::all() const {
 
 Screens::~Screens() = default;
 
-void Screens::ShowDialogue() {
-    QLabel* line = state_.StoryStep == PlayStep ? main_->Label台詞 : story_->Label台詞;
-    line->setText(state_.DialogueText);
-}
-
 QWidget* Screens::visibleScreen() const {
     for (QWidget* screen : all()) {
         if (screen->isVisible()) return screen;
@@ -39,11 +36,46 @@ QWidget* Screens::visibleScreen() const {
     return nullptr;
 }
 
+namespace {
+
+// Centres a window again once its frame is known. The window manager adds the
+// frame only after the window is mapped, so the first centring knows the
+// client area alone and would leave the window half a caption too low.
+class RecentreWhenFramed final : public QObject {
+  public:
+    explicit RecentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+        // A desktop without frames never reports one: stop looking after a while.
+        QTimer::singleShot(3000, this, [this] { deleteLater(); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
+            type == QEvent::WindowActivate) {
+            const QWindow* handle = window_.windowHandle();
+            if (handle && !handle->frameMargins().isNull()) {
+                CentreOnDesktop(window_);
+                window_.removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
+}  // namespace
+
 void Screens::ShowTitle() {
     CentreOnDesktop(*title_);
     title_->show();
     title_->raise();
     title_->activateWindow();
+    new RecentreWhenFramed(*title_);
 }
 
 void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {
@@ -55,12 +87,19 @@ void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
+QPoint CentredFramePosition(const QRect& desktop, QSize client, QMargins frame) {
+    const QSize outer = client.grownBy(frame);
+    return desktop.topLeft() +
+           QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
+
 void CentreOnDesktop(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect desktop = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(desktop.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QWindow* handle = window.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    // A top-level widget's position is that of its frame's top-left corner.
+    window.move(CentredFramePosition(screen->availableGeometry(), window.size(), frame));
 }
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {

@@ -28,11 +28,6 @@ class Screens {
     Form平均化画面& averaging() const { return *averaging_; }
     Form情報画面& personal() const { return *personal_; }
 
-    // Puts DialogueText into the dialogue line that StoryStep selects: the main
-    // screen's during play (step 45), the story screen's otherwise. Only that
-    // label changes; its screen may be hidden and is not shown.
-    void ShowDialogue();
-
     // The message box, question box and prompt, over the visible screen.
     Dialogs& dialogs() { return dialogs_; }
 
@@ -59,7 +54,11 @@ class Screens {
 // given, takes the keyboard.
 void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus = nullptr);
 
-// Places a window in the middle of the available desktop of its screen.
+// Where the frame's top-left corner goes for a window whose client area and frame
+// are given to stand, frame and all, in the middle of the desktop.
+QPoint CentredFramePosition(const QRect& desktop, QSize client, QMargins frame);
+// Places a window, frame included as far as it is known yet, in the middle of
+// the available desktop of its screen.
 void CentreOnDesktop(QWidget& window);
 
 // Loads Qt's own Japanese translation (standard buttons: はい, いいえ, キャンセル)

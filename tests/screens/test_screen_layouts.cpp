@@ -256,6 +256,7 @@ class TestScreenLayouts : public QObject {
     void comboStartsEmpty();
     void pictureBoxKeepsDrawing();
     void dialogueLineWrapsAndCuts();
+    void captionsFitTheirElements();
 
   private:
     QWidget* window(const char* name) const;
@@ -308,6 +309,15 @@ void TestScreenLayouts::elements() {
         QVERIFY(w->width() >= metrics.horizontalAdvance(l->text()));
         QVERIFY(w->height() >= metrics.height());
         QVERIFY2(std::abs(w->width() - r.w) <= 8, "caption far wider or narrower than laid out");
+    } else if (r.kind == White && r.align == Right) {
+        // Right-aligned captions keep their right edge and grow left when their
+        // text needs more room than laid out.
+        const QRect laid(r.x, r.y, r.w, r.h);
+        const int needed = QFontMetrics(w->font()).horizontalAdvance(S(r.text));
+        QCOMPARE(w->geometry().right(), laid.right());
+        QCOMPARE(w->y(), laid.y());
+        QCOMPARE(w->height(), laid.height());
+        QCOMPARE(w->width(), std::max(laid.width(), needed));
     } else {
         QCOMPARE(w->geometry(), QRect(r.x, r.y, r.w, r.h));
     }
@@ -574,3 +584,26 @@ void TestScreenLayouts::dialogueLineWrapsAndCuts() {
 
 QTEST_MAIN(TestScreenLayouts)
 #include "test_screen_layouts.moc"
+
+// Every fixed caption of every screen (labels and buttons) is shown whole with
+// the game's font: its text is no wider than the element and its ink no taller.
+void TestScreenLayouts::captionsFitTheirElements() {
+    QStringList overflowing;
+    for (QWidget* window : screens_->all()) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect();
+            if (metrics.horizontalAdvance(label->text()) > room.width() ||
+                metrics.tightBoundingRect(label->text()).height() > room.height())
+                overflowing << label->objectName() + u" "_qs + label->text();
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const QFontMetrics metrics(button->font());
+            // Two pixels of bevel on either side.
+            if (metrics.horizontalAdvance(button->text()) > button->width() - 4)
+                overflowing << button->objectName() + u" "_qs + button->text();
+        }
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u", "_qs)));
+}

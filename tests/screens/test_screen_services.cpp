@@ -12,9 +12,12 @@
 #include <functional>
 
 #include "support/FakeClock.h"
+#include "support/FakeDialogs.h"
 
 #ifndef Q_MOC_RUN
 #include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "screens/GameSession.h"
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
 #endif
@@ -62,6 +65,8 @@ class TestScreenServices : public QObject {
     void init();
     void cleanup();
     void titleStartsCentred();
+    void centredFramePosition_data();
+    void centredFramePosition();
     void switchScreen();
     void showDialogue_data();
     void showDialogue();
@@ -110,6 +115,30 @@ void TestScreenServices::titleStartsCentred() {
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(u"%1, %2"_qs.arg(offset.x()).arg(offset.y())));
     QCOMPARE(visibleCount(), 1);
+}
+
+void TestScreenServices::centredFramePosition_data() {
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("no frame") << QRect(0, 0, 1024, 768) << QMargins() << QPoint(312, 234);
+    QTest::newRow("20-pixel caption, 1-pixel border")
+        << QRect(0, 0, 1024, 768) << QMargins(1, 20, 1, 1) << QPoint(311, 223);
+    QTest::newRow("panel above the desktop")
+        << QRect(0, 30, 1024, 738) << QMargins(1, 20, 1, 1) << QPoint(311, 238);
+}
+
+// The whole window, frame included, stands in the middle of the desktop: a
+// caption above the client area moves the frame up by half its height.
+void TestScreenServices::centredFramePosition() {
+    QFETCH(QRect, desktop);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, expected);
+    const QSize client(ClientWidth, ClientHeight);
+    const QPoint position = CentredFramePosition(desktop, client, frame);
+    QCOMPARE(position, expected);
+    const QRect outer(position, client.grownBy(frame));
+    QVERIFY(qAbs(outer.center().y() - desktop.center().y()) <= 1);
 }
 
 // Every switch of the game puts the next screen where the player left the last
@@ -169,18 +198,26 @@ void TestScreenServices::showDialogue() {
     QFETCH(int, step);
     QFETCH(int, visible);
     QFETCH(bool, toMain);
-    screen(Screen(visible)).show();
-    screens_->main().Label台詞->setText(u"前の台詞"_qs);
-    screens_->story().Label台詞->setText(u"前の物語"_qs);
-    state_.StoryStep = std::int16_t(step);
-    state_.DialogueText = u"雲猫「さてと・・・」"_qs;
-    screens_->ShowDialogue();
-    QLabel* written = toMain ? screens_->main().Label台詞 : screens_->story().Label台詞;
-    QLabel* other = toMain ? screens_->story().Label台詞 : screens_->main().Label台詞;
-    QCOMPARE(written->text(), state_.DialogueText);
+    FakeClock clock;
+    SeededRandom random(1);
+    FakeDialogs dialogs;
+    GameSession session(clock, random, &dialogs);
+    Screens& screens = session.screens();
+    const std::array<QWidget*, 5> windows = screens.all();
+    windows[visible]->show();
+    screens.main().Label台詞->setText(u"前の台詞"_qs);
+    screens.story().Label台詞->setText(u"前の物語"_qs);
+    session.state().StoryStep = std::int16_t(step);
+    session.state().DialogueText = u"雲猫「さてと・・・」"_qs;
+    session.flow().ShowDialogue();
+    QLabel* written = toMain ? screens.main().Label台詞 : screens.story().Label台詞;
+    QLabel* other = toMain ? screens.story().Label台詞 : screens.main().Label台詞;
+    QCOMPARE(written->text(), session.state().DialogueText);
     QCOMPARE(other->text(), toMain ? u"前の物語"_qs : u"前の台詞"_qs);
-    QCOMPARE(visibleCount(), 1);
-    QVERIFY(screen(Screen(visible)).isVisible());
+    QCOMPARE(
+        std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }),
+        1);
+    QVERIFY(windows[visible]->isVisible());
 }
 
 // A message box shows its text under the game's caption, with one OK button and

@@ -66,7 +66,7 @@ void fillStory(Screens& screens, GameState& state) {
     state.DialogueText =
         u"孔子「例えば積極度が７２の人をストックしておき、積極度が２８の人に向けて発射する。"
         u"合わせて１００じゃから、平均化すれば二人とも５０になるというわけじゃ」"_qs;
-    screens.ShowDialogue();
+    screens.story().Label台詞->setText(state.DialogueText);
     state.StoryStep = PlayStep;
 }
 

@@ -1,0 +1,83 @@
+#include "screens/GameSession.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files)
+    : screens_(state_),
+      view_(screens_, clock),
+      flow_(state_, view_, clock, random, dialogs ? *dialogs : screens_.dialogs(),
+            std::move(files)) {
+    connectTitle();
+    connectStory();
+    connectMain();
+    connectAveraging();
+    connectPersonalData();
+}
+
+void GameSession::Start() {
+    flow_.StartUp();
+    screens_.ShowTitle();
+}
+
+void GameSession::connectTitle() {
+    Formタイトル画面& title = screens_.title();
+    QObject::connect(title.Timer1, &QTimer::timeout, [this] { flow_.AnimateTitle(); });
+    QObject::connect(title.Commandはじめから, &QPushButton::clicked,
+                     [this] { flow_.StartNewGame(); });
+    QObject::connect(title.Commandつづきから, &QPushButton::clicked,
+                     [this] { flow_.ContinueGame(); });
+}
+
+void GameSession::connectStory() {
+    Formイベント画面& story = screens_.story();
+    QObject::connect(story.Imageイベント進め, &ClickArea::clicked,
+                     [this] { flow_.AdvanceStory(); });
+    // Enter moves the story on; every other key, and a held Enter, does nothing.
+    story.onKeyPress = [this](QKeyEvent* event) {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !event->isAutoRepeat()) flow_.AdvanceStory();
+    };
+}
+
+void GameSession::connectMain() {
+    Formメイン画面& main = screens_.main();
+    QComboBox* places = main.Combo移動;
+    // Only a pick from the list moves the cat; typed text never picks.
+    QObject::connect(places, &QComboBox::activated,
+                     [this, places](int index) { flow_.MoveToPlace(places->itemText(index)); });
+    QObject::connect(main.Commandサーチ, &QPushButton::clicked, [this] { flow_.SearchPlace(); });
+    QObject::connect(main.Command情報を見る, &QPushButton::clicked,
+                     [this] { flow_.OpenPersonalData(); });
+    QObject::connect(main.Image独り言, &ClickArea::clicked, [this] { flow_.NextSaying(); });
+    QObject::connect(main.rami, &QAction::triggered, [this] { flow_.ShowRanking(); });
+    QObject::connect(main.rasyo, &QAction::triggered, [this] { flow_.ResetRanking(); });
+    QObject::connect(main.deki, &QAction::triggered, [this] { flow_.SaveGame(); });
+    QObject::connect(main.desyo, &QAction::triggered, [this] { flow_.EraseSavedGame(); });
+    QObject::connect(main.gesyu, &QAction::triggered, [this] { flow_.QuitGame(); });
+}
+
+void GameSession::connectAveraging() {
+    Form平均化画面& averaging = screens_.averaging();
+    QObject::connect(averaging.Commandストック, &QPushButton::clicked,
+                     [this] { flow_.StockFacingPerson(); });
+    QObject::connect(averaging.Command解除, &QPushButton::clicked,
+                     [this] { flow_.ReleaseStock(); });
+    for (int k = 0; k < TraitCount; ++k)
+        QObject::connect(averaging.Command1[k], &QPushButton::clicked,
+                         [this, k] { flow_.AverageTraitButton(k); });
+    QObject::connect(averaging.Command戻る, &QPushButton::clicked,
+                     [this] { flow_.ReturnToMainScreen(); });
+}
+
+void GameSession::connectPersonalData() {
+    Form情報画面& personal = screens_.personal();
+    QObject::connect(personal.Command次へ, &QPushButton::clicked, [this] { flow_.NextPerson(); });
+    QObject::connect(personal.Command前へ, &QPushButton::clicked,
+                     [this] { flow_.PreviousPerson(); });
+    QObject::connect(personal.Command戻る, &QPushButton::clicked,
+                     [this] { flow_.BackFromPersonalData(); });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// moc cannot read Japanese names: files with Q_OBJECT may include this header.
+#ifndef Q_MOC_RUN
+
+#include "model/GameState.h"
+#include "screens/ScreenView.h"
+#include "screens/Screens.h"
+#include "storage/DataFiles.h"
+#include "story/GameFlow.h"
+
+class Clock;
+class Dialogs;
+class RandomSource;
+
+// One run of the game: owns the state, the five screens and the flow, and
+// routes every click, key, pick, menu choice and timer firing to the flow.
+// The app hands in the real clock and random source; tests hand in fakes,
+// and may replace the modal boxes and the folder of the data files.
+class GameSession {
+  public:
+    GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs = nullptr,
+                DataFiles files = DataFiles());
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Reads the ranking and opens the title, centred on the desktop.
+    void Start();
+
+    GameState& state() { return state_; }
+    Screens& screens() { return screens_; }
+    GameFlow& flow() { return flow_; }
+
+  private:
+    void connectTitle();
+    void connectStory();
+    void connectMain();
+    void connectAveraging();
+    void connectPersonalData();
+
+    GameState state_;
+    Screens screens_;
+    ScreenView view_;
+    GameFlow flow_;
+};
+
+#endif  // Q_MOC_RUN

@@ -1,0 +1,177 @@
+#include "screens/ScreenView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "screens/DrawFace.h"
+#include "screens/Screens.h"
+#include "screens/WaitSeconds.h"
+#include "story/GameFlow.h"
+
+namespace {
+
+// A value label of a panel: the field's text on the colour of its balance.
+void FillValue(QLabel* label, const QString& text) {
+    label->setText(text);
+    SetBackground(label, ToColor(ValueColour(text)));
+}
+
+void SetColour(QLabel* label, LabelColour colour) {
+    if (colour == LabelColour::Balanced) SetBackground(label, ToColor(BalancedColour));
+    if (colour == LabelColour::Unbalanced) SetBackground(label, ToColor(UnbalancedColour));
+}
+
+void DrawFaceInto(PictureBox* box, const PersonRecord& person) {
+    DrawFace(person, box->canvas());
+    box->refresh();
+}
+
+}  // namespace
+
+ScreenView::ScreenView(Screens& screens, Clock& clock) : screens_(screens), clock_(clock) {}
+
+QWidget& ScreenView::window(Screen screen) const {
+    switch (screen) {
+        case Screen::Title:
+            return screens_.title();
+        case Screen::Story:
+            return screens_.story();
+        case Screen::Main:
+            return screens_.main();
+        case Screen::Averaging:
+            return screens_.averaging();
+        case Screen::PersonalData:
+            return screens_.personal();
+    }
+    return screens_.title();
+}
+
+QWidget* ScreenView::focusWidget(Focus focus) const {
+    switch (focus) {
+        case Focus::None:
+            return nullptr;
+        case Focus::Search:
+            return screens_.main().Commandサーチ;
+        case Focus::AveragingBack:
+            return screens_.averaging().Command戻る;
+        case Focus::PersonalDataBack:
+            return screens_.personal().Command戻る;
+    }
+    return nullptr;
+}
+
+void ScreenView::showPicture(Screen screen, const QString& key) {
+    switch (screen) {
+        case Screen::Title:
+            screens_.title().Imageタイトル->showPicture(key);
+            break;
+        case Screen::Story:
+            screens_.story().Imageイベント->showPicture(key);
+            break;
+        case Screen::Main:
+            screens_.main().Image場所->showPicture(key);
+            break;
+        case Screen::Averaging:
+        case Screen::PersonalData:
+            break;  // no picture element of their own
+    }
+}
+
+void ScreenView::setDialogueLine(Screen screen, const QString& text) {
+    if (screen == Screen::Main) screens_.main().Label台詞->setText(text);
+    if (screen == Screen::Story) screens_.story().Label台詞->setText(text);
+}
+
+void ScreenView::setStatus(Status which, const QString& text) {
+    Formメイン画面& main = screens_.main();
+    switch (which) {
+        case Status::Place:
+            main.Label場所->setText(text);
+            break;
+        case Status::Stock:
+            main.Labelストック->setText(text);
+            break;
+        case Status::PersonsLeft:
+            main.Label残り修正人数->setText(text);
+            break;
+        case Status::ItemsLeft:
+            main.Label残り修正項目->setText(text);
+            break;
+        case Status::Turns:
+            main.Labelターン->setText(text);
+            break;
+    }
+}
+
+void ScreenView::setTitleTimerInterval(int milliseconds) {
+    screens_.title().Timer1->setInterval(milliseconds);
+}
+
+void ScreenView::sizeMainWindowForPlay() {
+    screens_.main().SetPlaySize();
+}
+
+void ScreenView::switchScreen(Screen from, Screen to, Focus focus) {
+    SwitchScreen(window(from), window(to), focusWidget(focus));
+}
+
+void ScreenView::placeAt(Screen moved, Screen anchor) {
+    window(moved).move(window(anchor).pos());
+}
+
+void ScreenView::setFocus(Focus focus) {
+    if (QWidget* widget = focusWidget(focus)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenView::paintNow() {
+    QApplication::processEvents();
+}
+
+void ScreenView::wait(int seconds) {
+    WaitSeconds(clock_, seconds);
+}
+
+void ScreenView::quit() {
+    for (QWidget* screen : screens_.all()) screen->close();
+}
+
+void ScreenView::showPanel(Panel panel, const PersonRecord& person) {
+    Form平均化画面& screen = screens_.averaging();
+    const bool stock = panel == Panel::Stock;
+    DrawFaceInto(stock ? screen.Pictureストック : screen.Picture目の前, person);
+    (stock ? screen.Labelストック名前 : screen.Label目の前名前)->setText(person[Field::Name]);
+    const auto& values = stock ? screen.Labelストック : screen.Label目の前;
+    for (int k = 0; k < TraitCount; ++k) FillValue(values[k], person[Field::FirstTrait + k]);
+}
+
+void ScreenView::clearStockPanel() {
+    Form平均化画面& screen = screens_.averaging();
+    screen.Labelストック名前->setText(NoStockName);
+    for (QLabel* value : screen.Labelストック) FillValue(value, NoPerson);
+    screen.Pictureストック->clear();
+}
+
+void ScreenView::showAveragedRow(const AveragingResult& result) {
+    if (result.trait < 0 || result.trait >= TraitCount) return;
+    Form平均化画面& screen = screens_.averaging();
+    QLabel* stock = screen.Labelストック[result.trait];
+    QLabel* front = screen.Label目の前[result.trait];
+    SetColour(front, result.frontColour);
+    SetColour(stock, result.stockColour);
+    stock->setText(result.stockText);
+    front->setText(result.frontText);
+}
+
+void ScreenView::showPersonalData(const PersonRecord& person) {
+    Form情報画面& screen = screens_.personal();
+    screen.Label名前->setText(person[Field::Name]);
+    screen.Label性別->setText(person[Field::Gender]);
+    for (int k = 0; k < TraitCount; ++k)
+        FillValue(screen.Label数値[k], person[Field::FirstTrait + k]);
+    const auto boxes = screen.scheduleBoxes();
+    for (int s = 0; s < SlotCount; ++s) boxes[s]->setText(person[Field::FirstNote + s]);
+    DrawFaceInto(screen.Picture顔, person);
+}

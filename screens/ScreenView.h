@@ -1,0 +1,43 @@
+#pragma once
+
+// moc cannot read Japanese names: files with Q_OBJECT may include this header.
+#ifndef Q_MOC_RUN
+
+#include "story/GameView.h"
+
+class Clock;
+class QLabel;
+class QWidget;
+class Screens;
+
+// The view of the game's flow, made of the five windows: maps what the flow
+// decided onto labels, pictures, faces and switches between screens.
+class ScreenView final : public GameView {
+  public:
+    ScreenView(Screens& screens, Clock& clock);
+
+    void showPicture(Screen screen, const QString& key) override;
+    void setDialogueLine(Screen screen, const QString& text) override;
+    void setStatus(Status which, const QString& text) override;
+    void setTitleTimerInterval(int milliseconds) override;
+    void sizeMainWindowForPlay() override;
+    void switchScreen(Screen from, Screen to, Focus focus) override;
+    void placeAt(Screen moved, Screen anchor) override;
+    void setFocus(Focus focus) override;
+    void paintNow() override;
+    void wait(int seconds) override;
+    void quit() override;
+    void showPanel(Panel panel, const PersonRecord& person) override;
+    void clearStockPanel() override;
+    void showAveragedRow(const AveragingResult& result) override;
+    void showPersonalData(const PersonRecord& person) override;
+
+  private:
+    QWidget& window(Screen screen) const;
+    QWidget* focusWidget(Focus focus) const;
+
+    Screens& screens_;
+    Clock& clock_;
+};
+
+#endif  // Q_MOC_RUN

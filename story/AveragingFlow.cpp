@@ -1,0 +1,46 @@
+#include "model/Averaging.h"
+#include "model/ClockRules.h"
+#include "model/Dialogs.h"
+#include "story/GameFlow.h"
+
+void GameFlow::StockFacingPerson() {
+    if (!playing()) return;
+    if (state_.StockedPerson == state_.FacingPerson) {
+        dialogs_.message(AlreadyStockedMessage);
+        return;
+    }
+    const int person = PersonIndex(state_.FacingPerson);
+    if (person < 0) return;
+    state_.StockedPerson = state_.FacingPerson;
+    view_.showPanel(GameView::Panel::Stock, state_.PersonTable[person]);
+    CountTurn(state_);
+}
+
+void GameFlow::ReleaseStock() {
+    if (!playing()) return;
+    if (state_.StockedPerson == NoPerson) {
+        dialogs_.message(NobodyStockedMessage);
+        return;
+    }
+    state_.StockedPerson = NoPerson;
+    view_.clearStockPanel();
+    CountTurn(state_);
+}
+
+void GameFlow::AverageTraitButton(int trait) {
+    if (!playing() || trait < 0 || trait >= TraitCount) return;
+    state_.ChosenField = std::int16_t(Field::FirstTrait + trait);
+    const AveragingResult result = AverageTrait(state_, dialogs_);
+    if (result.carriedOut) view_.showAveragedRow(result);
+}
+
+void GameFlow::ReturnToMainScreen() {
+    if (!playing()) return;
+    const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    FillMainStatus();
+    view_.showPicture(GameView::Screen::Main, picture);
+    view_.switchScreen(GameView::Screen::Averaging, GameView::Screen::Main,
+                       GameView::Focus::Search);
+    if (state_.PersonsLeft <= 0) CompleteMission();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+#include "model/GameState.h"
+#include "storage/DataFiles.h"
+#include "story/GameView.h"
+
+class Clock;
+class Dialogs;
+class RandomSource;
+
+// The game's own lines, beyond the story and the sayings.
+inline const QString Greeting = QStringLiteral("雲猫「さてと・・・」");
+inline const QString ClosedMessage = QStringLiteral("この時間、店が開いてないので入れません。");
+inline const QString NobodyHereMessage = QStringLiteral("対象者は、いないようです。");
+inline const QString NoPersonalDataMessage = QStringLiteral("まだ個人データがありません。");
+inline const QString MissionCompleteMessage = QStringLiteral("任務を完了しました！");
+inline const QString AlreadyStockedMessage = QStringLiteral("この人物は既にストックされています");
+inline const QString NobodyStockedMessage = QStringLiteral("誰もストックされていません");
+inline const QString NoStockName = QStringLiteral("ストックなし");
+
+// The flow of one run, from the title to the end of the story: every action
+// of the player as a handler that reads and writes GameState, applies the
+// rules and tells the view what to show. The screens route their events here.
+//
+// Input is taken only where it belongs: the title's buttons until a game has
+// begun, the story while the story screen is up, play actions during play, and
+// nothing on the main screen while the mission's completion runs (a click or a
+// menu choice queued during its waits is dropped, not run half-way through it).
+class GameFlow {
+  public:
+    GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random, Dialogs& dialogs,
+             DataFiles files = DataFiles());
+
+    // Title screen.
+    void StartUp();  // the ranking file, then the first title frame
+    void AnimateTitle();
+    void StartNewGame();
+    void ContinueGame();
+    int titleAnimationStep() const { return titleAnimationStep_; }
+
+    // Story screen: a click, or Enter.
+    void AdvanceStory();
+
+    // Main screen.
+    void MoveToPlace(const QString& place);
+    void SearchPlace();
+    void OpenPersonalData();
+    void NextSaying();
+    void ShowRanking();
+    void ResetRanking();
+    void SaveGame();
+    void EraseSavedGame();
+    void QuitGame();
+
+    // Averaging screen.
+    void StockFacingPerson();
+    void ReleaseStock();
+    void AverageTraitButton(int trait);
+    void ReturnToMainScreen();
+
+    // Personal-data screen.
+    void NextPerson();
+    void PreviousPerson();
+    void BackFromPersonalData();
+
+    // Puts DialogueText into the dialogue line that StoryStep selects: the main
+    // screen's during play, the story screen's otherwise.
+    void ShowDialogue();
+
+    // Whether the mission's completion is running (its waits let events through).
+    bool completing() const { return completing_; }
+
+  private:
+    void StoryScript();
+    void HandOverToPlay();
+    void FillMainStatus();
+    void ShowPersonalData();
+    void CompleteMission();
+    bool playing() const;
+    QString StockName() const;
+
+    GameState& state_;
+    GameView& view_;
+    Clock& clock_;
+    RandomSource& random_;
+    Dialogs& dialogs_;
+    DataFiles files_;
+    int titleAnimationStep_ = 0;
+    bool gameBegun_ = false;
+    bool completing_ = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include "model/Averaging.h"
+#include "model/GameState.h"
+
+// The windows as the flow of a game sees them. The screens implement it with
+// widgets; tests implement it with a recorder. Every call maps state the flow
+// has already decided onto what the player sees, and nothing more.
+class GameView {
+  public:
+    enum class Screen { Title, Story, Main, Averaging, PersonalData };
+    // The main screen's status values on the device's display.
+    enum class Status { Place, Stock, PersonsLeft, ItemsLeft, Turns };
+    // The element that takes the keyboard after a switch.
+    enum class Focus { None, Search, AveragingBack, PersonalDataBack };
+    // The two panels of the averaging screen.
+    enum class Panel { Stock, Front };
+
+    virtual ~GameView() = default;
+
+    // The picture element of a screen (title frame, story picture, place picture), by key.
+    virtual void showPicture(Screen screen, const QString& key) = 0;
+    // The dialogue line of the story or main screen, set directly.
+    virtual void setDialogueLine(Screen screen, const QString& text) = 0;
+    virtual void setStatus(Status which, const QString& text) = 0;
+    virtual void setTitleTimerInterval(int milliseconds) = 0;
+    // The main window's outer size for play: 406 × 340 with frame, caption and menu.
+    virtual void sizeMainWindowForPlay() = 0;
+
+    // `to` takes `from`'s place on the desktop and is shown, `from` is hidden,
+    // then `focus` takes the keyboard.
+    virtual void switchScreen(Screen from, Screen to, Focus focus) = 0;
+    // Only the first part of a switch: `moved` takes `anchor`'s place, unshown.
+    virtual void placeAt(Screen moved, Screen anchor) = 0;
+    virtual void setFocus(Focus focus) = 0;
+
+    // Lets the pending window events run, so that what was set is painted.
+    virtual void paintNow() = 0;
+    // Blocks for n seconds of the wall clock, handling no window events.
+    virtual void wait(int seconds) = 0;
+    // Closes every screen: the program ends.
+    virtual void quit() = 0;
+
+    // A panel of the averaging screen: face, name and the fifteen values.
+    virtual void showPanel(Panel panel, const PersonRecord& person) = 0;
+    // The stock panel with nobody stocked: "ストックなし", fifteen "--", no face.
+    virtual void clearStockPanel() = 0;
+    // The one row an averaging changed, on both panels.
+    virtual void showAveragedRow(const AveragingResult& result) = 0;
+
+    // The personal-data screen, filled for one person.
+    virtual void showPersonalData(const PersonRecord& person) = 0;
+};

@@ -1,0 +1,33 @@
+#include "storage/RankingFile.h"
+#include "story/GameFlow.h"
+#include "story/StoryTexts.h"
+
+// The completion runs on the main screen with its own pauses; what the player
+// clicks meanwhile is dropped (see playing()), so nothing runs inside it.
+void GameFlow::CompleteMission() {
+    completing_ = true;
+    view_.switchScreen(GameView::Screen::Averaging, GameView::Screen::Main,
+                       GameView::Focus::Search);
+    view_.paintNow();
+    view_.wait(1);
+
+    state_.DialogueText = MissionCompleteMessage;
+    ShowDialogue();
+    view_.paintNow();
+    view_.wait(2);
+
+    if (const auto ranking = EnterRanking(state_, dialogs_, files_))
+        view_.setDialogueLine(GameView::Screen::Main, *ranking);
+    view_.paintNow();
+    view_.wait(3);
+
+    const StoryStepText& ending = StoryStepAt(EndingStep);
+    view_.showPicture(GameView::Screen::Story, ending.picture);
+    view_.placeAt(GameView::Screen::Story, GameView::Screen::Main);
+    view_.setDialogueLine(GameView::Screen::Story, QString());
+    state_.StoryStep = EndingStep;
+    state_.DialogueText = ending.text;
+    ShowDialogue();
+    view_.switchScreen(GameView::Screen::Main, GameView::Screen::Story, GameView::Focus::None);
+    completing_ = false;
+}

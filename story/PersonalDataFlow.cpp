@@ -1,0 +1,50 @@
+#include "model/ClockRules.h"
+#include "story/GameFlow.h"
+
+void GameFlow::OpenPersonalData() {
+    if (!playing()) return;
+    if (state_.MetList[MetCountEntry] <= 0) {
+        state_.DialogueText = NoPersonalDataMessage;
+        ShowDialogue();
+        return;
+    }
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    state_.MetList[MetCursorEntry] = 0;
+    ShowPersonalData();
+    view_.switchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
+                       GameView::Focus::PersonalDataBack);
+}
+
+void GameFlow::ShowPersonalData() {
+    const auto& met = state_.MetList;
+    const int cursor = met[MetCursorEntry];
+    if (cursor < 0 || cursor >= met[MetCountEntry]) return;
+    const int person = met[cursor];
+    if (person >= 0 && person < PersonCount) view_.showPersonalData(state_.PersonTable[person]);
+}
+
+void GameFlow::NextPerson() {
+    if (!playing()) return;
+    auto& met = state_.MetList;
+    int i = met[MetCursorEntry] + 1;
+    if (i > met[MetCountEntry] - 1) i = 0;
+    met[MetCursorEntry] = std::int16_t(i);
+    ShowPersonalData();
+}
+
+void GameFlow::PreviousPerson() {
+    if (!playing()) return;
+    auto& met = state_.MetList;
+    int i = met[MetCursorEntry] - 1;
+    if (i < 0) i = met[MetCountEntry] - 1;
+    met[MetCursorEntry] = std::int16_t(i);
+    ShowPersonalData();
+}
+
+void GameFlow::BackFromPersonalData() {
+    if (!playing()) return;
+    view_.showPicture(GameView::Screen::Main,
+                      PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_)));
+    view_.switchScreen(GameView::Screen::PersonalData, GameView::Screen::Main,
+                       GameView::Focus::Search);
+}

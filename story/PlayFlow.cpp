@@ -1,0 +1,99 @@
+#include "model/ClockRules.h"
+#include "model/Dialogs.h"
+#include "model/RandomSource.h"
+#include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
+#include "story/GameFlow.h"
+#include "story/StoryTexts.h"
+
+bool GameFlow::playing() const {
+    return state_.StoryStep == PlayStep && !completing_;
+}
+
+void GameFlow::MoveToPlace(const QString& place) {
+    if (!playing() || place == state_.CurrentPlace) return;
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    const int hour = CurrentHour(clock_);
+    if (!IsOpen(place, hour)) {
+        state_.DialogueText = ClosedMessage;
+        ShowDialogue();
+        return;
+    }
+    view_.showPicture(GameView::Screen::Main, PlacePictureKey(place, hour));
+    state_.CurrentPlace = place;
+    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    CountTurn(state_);
+    view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
+    view_.setFocus(GameView::Focus::Search);
+}
+
+void GameFlow::SearchPlace() {
+    if (!playing()) return;
+    const int slot = CurrentSlot(clock_);
+    const int place = PlaceIndex(state_.CurrentPlace);
+    // Only a damaged file could leave the player somewhere unknown: nobody is there.
+    const QString found = place < 0 ? QString() : state_.PlaceSchedule[place][slot];
+    const int person = PersonIndex(found);
+    if (person < 0) {
+        state_.DialogueText = NobodyHereMessage;
+        ShowDialogue();
+        CountTurn(state_);
+        view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
+        return;
+    }
+    state_.FacingPerson = found;
+
+    // The met list holds each person once, in the order first met.
+    auto& met = state_.MetList;
+    const int count = met[MetCountEntry];
+    bool metBefore = false;
+    for (int i = count - 1; i >= 0 && !metBefore; --i) metBefore = met[i] == person;
+    if (!metBefore && count < PersonCount) {
+        met[count] = std::int16_t(person);
+        met[MetCountEntry] = std::int16_t(count + 1);
+    }
+
+    state_.PersonTable[person][Field::FirstNote + slot] = state_.CurrentPlace;
+    CountTurn(state_);
+
+    const int stocked = PersonIndex(state_.StockedPerson);
+    if (stocked >= 0)
+        view_.showPanel(GameView::Panel::Stock, state_.PersonTable[stocked]);
+    else
+        view_.clearStockPanel();
+    view_.showPanel(GameView::Panel::Front, state_.PersonTable[person]);
+    view_.switchScreen(GameView::Screen::Main, GameView::Screen::Averaging,
+                       GameView::Focus::AveragingBack);
+}
+
+void GameFlow::NextSaying() {
+    if (!playing()) return;
+    int number = 0;
+    do {
+        number = RandomInt(SayingCount, random_.next()) + 1;
+    } while (number == state_.LastSaying);
+    state_.DialogueText = Saying(number);
+    state_.LastSaying = std::int16_t(number);
+    ShowDialogue();
+}
+
+void GameFlow::ShowRanking() {
+    if (!playing()) return;
+    view_.setDialogueLine(GameView::Screen::Main, RankingText(state_));
+}
+
+void GameFlow::ResetRanking() {
+    if (playing()) ::ResetRanking(state_, dialogs_, files_);
+}
+
+void GameFlow::SaveGame() {
+    if (playing()) ::SaveGame(state_, dialogs_, files_);
+}
+
+void GameFlow::EraseSavedGame() {
+    if (playing()) ::EraseSavedGame(state_, dialogs_, files_);
+}
+
+void GameFlow::QuitGame() {
+    if (playing()) view_.quit();
+}

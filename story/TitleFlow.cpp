@@ -1,0 +1,92 @@
+#include <array>
+
+#include "model/ClockRules.h"
+#include "model/Dialogs.h"
+#include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
+#include "story/GameFlow.h"
+#include "story/StoryTexts.h"
+
+namespace {
+
+// The title brightens over four firings of its timer, then rests on frame 4.
+struct TitleFrame {
+    const char16_t* picture;
+    int nextStep;
+    int interval;  // 0: the timer keeps its interval
+};
+constexpr int FirstTitleStep = 1;
+const QString FirstTitleFrame = QStringLiteral("タイトル画面1");
+// Indexed by the step before the firing, 1..5.
+constexpr std::array<TitleFrame, 6> TitleFrames{{
+    {nullptr, FirstTitleStep, 0},
+    {u"タイトル画面2", 2, 0},
+    {u"タイトル画面3", 3, 0},
+    {u"タイトル画面4", 4, 0},
+    {u"タイトル画面5", 5, 700},
+    {u"タイトル画面4", 5, 0},
+}};
+
+}  // namespace
+
+GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random,
+                   Dialogs& dialogs, DataFiles files)
+    : state_(state),
+      view_(view),
+      clock_(clock),
+      random_(random),
+      dialogs_(dialogs),
+      files_(std::move(files)) {}
+
+void GameFlow::StartUp() {
+    LoadRanking(state_, dialogs_, files_);
+    titleAnimationStep_ = FirstTitleStep;
+    view_.showPicture(GameView::Screen::Title, FirstTitleFrame);
+}
+
+void GameFlow::AnimateTitle() {
+    if (titleAnimationStep_ < 1 || titleAnimationStep_ >= int(TitleFrames.size())) return;
+    const TitleFrame& frame = TitleFrames[titleAnimationStep_];
+    view_.showPicture(GameView::Screen::Title, QString::fromUtf16(frame.picture));
+    titleAnimationStep_ = frame.nextStep;
+    if (frame.interval) view_.setTitleTimerInterval(frame.interval);
+}
+
+void GameFlow::StartNewGame() {
+    if (gameBegun_) return;
+    gameBegun_ = true;
+    ResetForNewGame(state_, random_);
+    const StoryStepText& opening = StoryStepAt(0);
+    view_.showPicture(GameView::Screen::Story, opening.picture);
+    view_.switchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
+    state_.DialogueText = opening.text;
+    ShowDialogue();
+}
+
+void GameFlow::ContinueGame() {
+    if (gameBegun_) return;
+    if (!LoadGame(state_, dialogs_, files_)) return;
+    gameBegun_ = true;
+    const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    FillMainStatus();
+    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    state_.DialogueText = Greeting;
+    ShowDialogue();
+    view_.sizeMainWindowForPlay();
+    view_.showPicture(GameView::Screen::Main, picture);
+    view_.switchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
+}
+
+QString GameFlow::StockName() const {
+    const int stocked = PersonIndex(state_.StockedPerson);
+    return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
+}
+
+// The status values that every return to the main screen refreshes.
+void GameFlow::FillMainStatus() {
+    view_.setStatus(GameView::Status::Stock, StockName());
+    view_.setStatus(GameView::Status::PersonsLeft, QString::number(state_.PersonsLeft));
+    view_.setStatus(GameView::Status::ItemsLeft, QString::number(state_.ItemsLeft));
+    view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
+}

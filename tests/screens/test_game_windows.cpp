@@ -1,0 +1,271 @@
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/FakeClock.h"
+#include "support/FakeDialogs.h"
+
+#ifndef Q_MOC_RUN
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "screens/GameSession.h"
+#include "storage/RankingFile.h"
+#endif
+
+namespace {
+
+// An element of a window, found as the player's tools find it: by its name.
+template <typename T>
+T* Element(QWidget& window, const QString& name) {
+    T* found = window.findChild<T*>(name);
+    if (!found) qFatal("no element %s", qPrintable(name));
+    return found;
+}
+
+void Click(QWidget& window, const QString& name) {
+    QTest::mouseClick(Element<QWidget>(window, name), Qt::LeftButton);
+}
+
+// Japanese text as an input method commits it.
+void TypeWithInputMethod(QWidget* target, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// Picks a place the way the player does: opens the list and clicks the item.
+void PickPlace(QComboBox* places, const QString& place) {
+    places->showPopup();
+    QAbstractItemView* list = places->view();
+    const QModelIndex item = list->model()->index(places->findText(place), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    if (list->isVisible()) places->hidePopup();
+}
+
+}  // namespace
+
+class TestGameWindows : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void enterRightAfterStartStartsANewGame();
+    void theStoryLeadsToTheMainScreen();
+    void typingIntoThePlaceListPicksNothing();
+    void enterPressesTheFocusedButton();
+    void aWholeGamePlayedThroughTheWindows();
+
+  private:
+    void startAndReachPlay();
+    Formメイン画面& main() { return session_->screens().main(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    FakeClock clock_;
+    std::unique_ptr<SeededRandom> random_;
+    FakeDialogs dialogs_;
+    std::unique_ptr<GameSession> session_;
+};
+
+void TestGameWindows::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    clock_ = FakeClock();
+    dialogs_ = FakeDialogs();
+    random_ = std::make_unique<SeededRandom>(20261212);
+    session_ = std::make_unique<GameSession>(clock_, *random_, &dialogs_,
+                                             DataFiles(QDir(folder_->path())));
+}
+
+void TestGameWindows::cleanup() {
+    session_.reset();
+}
+
+void TestGameWindows::startAndReachPlay() {
+    session_->Start();
+    Click(session_->screens().title(), u"Commandはじめから"_qs);
+    Formイベント画面& story = session_->screens().story();
+    while (session_->state().StoryStep < PlayStep) {
+        if (session_->state().StoryStep % 2)
+            Click(story, u"Imageイベント進め"_qs);
+        else
+            QTest::keyClick(&story, Qt::Key_Return);
+    }
+}
+
+// The start button has the focus from the start, so Enter begins a new game.
+void TestGameWindows::enterRightAfterStartStartsANewGame() {
+    session_->Start();
+    Formタイトル画面& title = session_->screens().title();
+    QVERIFY(QTest::qWaitForWindowExposed(&title));
+    QCOMPARE(QApplication::focusWidget(), Element<QWidget>(title, u"Commandはじめから"_qs));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Formイベント画面& story = session_->screens().story();
+    QVERIFY(story.isVisible());
+    QVERIFY(!title.isVisible());
+    QCOMPARE(session_->state().StoryStep, 0);
+    QCOMPARE(Element<PictureImage>(story, u"Imageイベント"_qs)->key(), u"オープニング1"_qs);
+    QVERIFY(!Element<QLabel>(story, u"Label台詞"_qs)->text().isEmpty());
+}
+
+// Clicks and Enter walk the story; other keys do nothing; at step 45 the main
+// screen opens in the story window's place, sized for play, with the greeting.
+void TestGameWindows::theStoryLeadsToTheMainScreen() {
+    session_->Start();
+    Click(session_->screens().title(), u"Commandはじめから"_qs);
+    Formイベント画面& story = session_->screens().story();
+    story.move(137, 91);  // the player drags the window
+    QTest::keyClick(&story, Qt::Key_Space);
+    QTest::keyClick(&story, Qt::Key_A);
+    QCOMPARE(session_->state().StoryStep, 0);
+    startAndReachPlay();
+    QCOMPARE(session_->state().StoryStep, PlayStep);
+    QVERIFY(main().isVisible());
+    QVERIFY(!story.isVisible());
+    QCOMPARE(main().pos(), QPoint(137, 91));
+    QCOMPARE(main().client()->size(), QSize(ClientWidth, ClientHeight));
+    QCOMPARE(main().Label台詞->text(), u"雲猫「さてと・・・」"_qs);
+    QCOMPARE(main().Label場所->text(), u"公園"_qs);
+    QCOMPARE(main().Labelストック->text(), u"--"_qs);
+    QCOMPARE(main().Labelターン->text(), u"0"_qs);
+    QCOMPARE(main().Image場所->key(), u"公園昼"_qs);  // the fake clock shows noon
+}
+
+// Typing a place's first letter and Enter neither completes nor picks it.
+void TestGameWindows::typingIntoThePlaceListPicksNothing() {
+    startAndReachPlay();
+    QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
+    places->setFocus();
+    TypeWithInputMethod(places->lineEdit(), u"デ"_qs);
+    QTest::keyClick(places, Qt::Key_Return);
+    TypeWithInputMethod(places->lineEdit(), u"パート"_qs);
+    QTest::keyClick(places, Qt::Key_Return);
+    QCOMPARE(session_->state().CurrentPlace, u"公園"_qs);
+    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(places->count(), PlaceCount);
+    QCOMPARE(places->currentIndex(), -1);
+    // Nor does the wheel walk through the places.
+    QWheelEvent wheel(QPointF(10, 10), places->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(places, &wheel);
+    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(places->currentIndex(), -1);
+    // A pick from the list does move the cat.
+    PickPlace(places, u"コンビニ"_qs);
+    QCOMPARE(session_->state().CurrentPlace, u"コンビニ"_qs);
+    QCOMPARE(session_->state().TurnCount, 1);
+}
+
+// Enter on the main screen's focused button presses it, as Space does.
+void TestGameWindows::enterPressesTheFocusedButton() {
+    startAndReachPlay();
+    QPushButton* search = Element<QPushButton>(main(), u"Commandサーチ"_qs);
+    search->setFocus();
+    const int before = session_->state().TurnCount;
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(session_->state().TurnCount, before + 1);
+}
+
+// A whole game through the windows alone, from "はじめから" to the last step of
+// the ending: the cat meets people by the fake clock's slots, stocks and
+// averages the highest and lowest value of each trait until all are 50, saves
+// once on the way, and enters the ranking.
+void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
+    startAndReachPlay();
+    GameState& state = session_->state();
+    Form平均化画面& averaging = session_->screens().averaging();
+    QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
+
+    // Where and when each person can be met: their first appointment.
+    auto meet = [&](int person) {
+        for (int place = 0; place < PlaceCount; ++place)
+            for (int slot = 0; slot < SlotCount; ++slot)
+                if (state.PlaceSchedule[place][slot] == QString::number(person)) {
+                    clock_.hourValue = 3 * slot + 1;
+                    if (state.CurrentPlace != PlaceNames()[place])
+                        PickPlace(places, PlaceNames()[place]);
+                    Click(main(), u"Commandサーチ"_qs);
+                    QVERIFY(averaging.isVisible());
+                    QCOMPARE(state.FacingPerson, QString::number(person));
+                    return;
+                }
+        QFAIL("a person without an appointment");
+    };
+    auto value = [&](int person, int trait) {
+        return LeadingNumber(state.PersonTable[person][Field::FirstTrait + trait]);
+    };
+
+    bool saved = false;
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        for (;;) {
+            int high = 0, low = 0;
+            for (int p = 1; p < PersonCount; ++p) {
+                if (value(p, trait) > value(high, trait)) high = p;
+                if (value(p, trait) < value(low, trait)) low = p;
+            }
+            if (value(high, trait) == value(low, trait)) break;
+            if (state.StockedPerson != QString::number(high)) {
+                meet(high);
+                Click(averaging, u"Commandストック"_qs);
+                Click(averaging, u"Command戻る"_qs);
+            }
+            meet(low);
+            Click(averaging, u"Command1(%1)"_qs.arg(trait));
+            QCOMPARE(averaging.Label目の前[trait]->text(), QString::number(value(low, trait)));
+            if (state.PersonsLeft == 0) break;
+            Click(averaging, u"Command戻る"_qs);
+            if (!saved) {
+                main().deki->trigger();
+                QCOMPARE(dialogs_.messages.last(), u"ゲームのデータを記録しました"_qs);
+                saved = true;
+            }
+        }
+        if (state.PersonsLeft == 0) break;
+    }
+    QCOMPARE(state.PersonsLeft, 0);
+    QCOMPARE(state.ItemsLeft, 0);
+    const int turns = state.TurnCount;
+
+    // Clicks queued while the completion waits are dropped, not run inside it.
+    QCoreApplication::postEvent(
+        main().Commandサーチ,
+        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        main().Commandサーチ,
+        new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier));
+    QMetaObject::invokeMethod(main().desyo, &QAction::trigger, Qt::QueuedConnection);
+    dialogs_.answers = {true};
+    dialogs_.promptAnswers = {u"雲猫"_qs};
+    Click(averaging, u"Command戻る"_qs);
+
+    QCOMPARE(state.TurnCount, turns);
+    QVERIFY(dialogs_.questions.isEmpty());  // the queued erase never asked
+    QCOMPARE(dialogs_.prompts.size(), 1);
+    QCOMPARE(state.StoryStep, EndingStep);
+    Formイベント画面& story = session_->screens().story();
+    QVERIFY(story.isVisible());
+    QVERIFY(!main().isVisible());
+    QCOMPARE(story.Label台詞->text(), u"数日後・・・。"_qs);
+    while (state.StoryStep < FinalStep) Click(story, u"Imageイベント進め"_qs);
+    Click(story, u"Imageイベント進め"_qs);
+    QCOMPARE(state.StoryStep, FinalStep);
+
+    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto record = ReadRankingFile(file.readAll());
+    QVERIFY(record);
+    QCOMPARE(record->table[0][0], u"雲猫"_qs);
+    QCOMPARE(record->table[0][1], QString::number(turns));
+    QCOMPARE(record->savedGameFlag, true);
+}
+
+QTEST_MAIN(TestGameWindows)
+#include "test_game_windows.moc"
