@@ -7,6 +7,7 @@
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
+#include "support/NewWorld.h"
 
 namespace {
 class SilentDialogs final : public Dialogs {
@@ -30,10 +31,7 @@ class BenchModel : public QObject {
     }
 
     void averageTrait() {
-        SeededRandom random(2);
-        GameState s;
-        ResetForNewGame(s, random);
-        GeneratePeople(s, random);
+        GameState s = NewWorld(2);
         SilentDialogs dialogs;
         int i = 0;
         QBENCHMARK {

@@ -7,17 +7,17 @@
 
 namespace {
 
-// One person's value crossing 50 in either direction moves the fix counters.
+// One person's value reaching or leaving the balance moves the fix counters.
 LabelColour Transition(GameState& s, PersonRecord& person, int before, int after) {
     QString& countText = person[Field::Unbalanced];
     const int n = LeadingNumber(countText);
-    if (before != 50 && after == 50) {
+    if (before != BalancedValue && after == BalancedValue) {
         --s.ItemsLeft;
         countText = QString::number(n - 1);
         if (n - 1 <= 0 && n >= 1) --s.PersonsLeft;
         return LabelColour::Balanced;
     }
-    if (before == 50 && after != 50) {
+    if (before == BalancedValue && after != BalancedValue) {
         ++s.ItemsLeft;
         countText = QString::number(n + 1);
         if (n <= 0 && n + 1 >= 1) ++s.PersonsLeft;
@@ -55,13 +55,13 @@ AveragingResult AverageTrait(GameState& s, Dialogs& dialogs) {
 
     // Order matters for the counters only through the clamps, which come after.
     LabelColour frontColour = LabelColour::Unchanged, stockColour = LabelColour::Unchanged;
-    if (a != 50 && a2 == 50) frontColour = Transition(s, p, a, a2);
-    if (b != 50 && b2 == 50) stockColour = Transition(s, q, b, b2);
-    if (a == 50 && a2 != 50) frontColour = Transition(s, p, a, a2);
-    if (b == 50 && b2 != 50) stockColour = Transition(s, q, b, b2);
+    if (a != BalancedValue && a2 == BalancedValue) frontColour = Transition(s, p, a, a2);
+    if (b != BalancedValue && b2 == BalancedValue) stockColour = Transition(s, q, b, b2);
+    if (a == BalancedValue && a2 != BalancedValue) frontColour = Transition(s, p, a, a2);
+    if (b == BalancedValue && b2 != BalancedValue) stockColour = Transition(s, q, b, b2);
 
-    s.ItemsLeft = std::clamp<std::int16_t>(s.ItemsLeft, 0, 150);
-    s.PersonsLeft = std::clamp<std::int16_t>(s.PersonsLeft, 0, 10);
+    s.ItemsLeft = std::clamp<std::int16_t>(s.ItemsLeft, 0, MaxItemsLeft);
+    s.PersonsLeft = std::clamp<std::int16_t>(s.PersonsLeft, 0, MaxPersonsLeft);
     if (s.ItemsLeft <= 0) s.PersonsLeft = 0;
 
     CountTurn(s);

@@ -168,8 +168,8 @@ void ResetForNewGame(GameState& s, RandomSource& random) {
     s.TurnCount = 0;
     s.StockedPerson = NoPerson;
     s.FacingPerson = NoPerson;
-    s.PersonsLeft = 10;
-    s.ItemsLeft = 150;
+    s.PersonsLeft = MaxPersonsLeft;
+    s.ItemsLeft = MaxItemsLeft;
     s.MetList[MetCountEntry] = 0;
     s.MetList[MetCursorEntry] = 1;
     for (int i = 0; i < 130; ++i) s.NamePool[i] = QString::fromUtf16(kNames[i]);
@@ -180,8 +180,8 @@ void ResetForNewGame(GameState& s, RandomSource& random) {
 }
 
 void CountTurn(GameState& s) {
-    if (s.TurnCount < 999999) ++s.TurnCount;
-    if (s.TurnCount > 999999) s.TurnCount = 999999;
+    if (s.TurnCount < MaxTurnCount) ++s.TurnCount;
+    if (s.TurnCount > MaxTurnCount) s.TurnCount = MaxTurnCount;
 }
 
 int LeadingNumber(const QString& text) {

@@ -1,5 +1,6 @@
 #include "model/WorldGeneration.h"
 
+#include "model/FaceParts.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 
@@ -17,6 +18,13 @@ int Draw(RandomSource& random, int n) {
 }
 
 const QString kBlock = QStringLiteral("■■■■■");
+
+// Whether a person before p has these eyes already.
+bool EyesTaken(const GameState& s, int p, const QString& key) {
+    for (int q = 0; q < p; ++q)
+        if (s.PersonTable[q][Field::Eyes] == key) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -90,23 +98,23 @@ void GenerateTraitValues(GameState& s, RandomSource& random) {
             int v;
             if (p < 9) {
                 do v = low + Draw(random, width);
-                while (v == 50);
+                while (v == BalancedValue);
             } else {
-                v = 500 - sum;
+                v = TraitTotal - sum;
             }
-            const int rem = 500 - (sum + v);
+            const int rem = TraitTotal - (sum + v);
             const int cap = 100 * (9 - p);
-            if (cap < rem) {  // too low: the rest could not reach 500
-                low = 500 - cap - sum;
+            if (cap < rem) {  // too low: the rest could not reach the total
+                low = TraitTotal - cap - sum;
                 width = 101 - low;
                 continue;
             }
-            if (rem < 0) {  // too high: the sum would pass 500
-                width = 500 - sum;
+            if (rem < 0) {  // too high: the sum would pass the total
+                width = TraitTotal - sum;
                 low = 0;
                 continue;
             }
-            if (p == 9 && v == 50) {
+            if (p == 9 && v == BalancedValue) {
                 // Person 9 may start balanced on this trait: one item less to fix.
                 QString& count = s.PersonTable[9][Field::Unbalanced];
                 const int n = LeadingNumber(count) - 1;
@@ -130,20 +138,12 @@ void AssignFaceKeys(GameState& s, RandomSource& random) {
     for (int p = 0; p < PersonCount; ++p) {
         PersonRecord& person = s.PersonTable[p];
         const bool male = person[Field::Gender] == u"男"_qs;
-        const auto key = [](const QString& prefix, int n) { return prefix + QString::number(n); };
-        person[Field::Contour] = key(u"輪郭"_qs, Draw(random, 2) + 1);
-        const QString eyes = male ? u"目b"_qs : u"目g"_qs;
-        for (;;) {
-            person[Field::Eyes] = key(eyes, Draw(random, 9) + 1);
-            bool taken = false;
-            for (int q = p - 1; q >= 0 && !taken; --q)
-                taken = s.PersonTable[q][Field::Eyes] == person[Field::Eyes];
-            if (!taken) break;
+        for (const FacePart& part : FaceParts) {
+            QString& key = person[part.field];
+            // No two persons share their eyes: drawn again until unused.
+            do key = FaceKey(part, male, Draw(random, part.count) + 1);
+            while (part.field == Field::Eyes && EyesTaken(s, p, key));
         }
-        person[Field::Eyebrows] = key(male ? u"眉毛b"_qs : u"眉毛g"_qs, Draw(random, 3) + 1);
-        person[Field::Mouth] = key(u"口"_qs, Draw(random, 6) + 1);
-        person[Field::Nose] = key(u"鼻"_qs, Draw(random, 3) + 1);
-        person[Field::Hair] = key(male ? u"髪b"_qs : u"髪g"_qs, Draw(random, 4) + 1);
     }
 }
 

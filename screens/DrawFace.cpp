@@ -24,24 +24,27 @@ QImage withoutWhite(const QPixmap& part) {
 }  // namespace
 
 void DrawFace(const PersonRecord& person, QPixmap& canvas) {
-    if (canvas.isNull()) return;
     const qreal dpr = canvas.devicePixelRatio();
     auto part = [&](int field) {
         return Pictures::picture(Pictures::Set::ImageList顔, person[field], dpr);
     };
+    ComposeFace(part(Field::Contour),
+                {part(Field::Eyes), part(Field::Eyebrows), part(Field::Mouth), part(Field::Nose),
+                 part(Field::Hair)},
+                canvas);
+}
 
+void ComposeFace(const QPixmap& contour, const QList<QPixmap>& layers, QPixmap& canvas) {
+    if (canvas.isNull()) return;
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QPixmap contour = part(Field::Contour);
     if (!contour.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawPixmap(0, 0, contour);
     }
 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (int field : {Field::Eyes, Field::Eyebrows, Field::Mouth, Field::Nose, Field::Hair}) {
-        const QPixmap layer = part(field);
+    for (const QPixmap& layer : layers)
         if (!layer.isNull()) painter.drawImage(0, 0, withoutWhite(layer));
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 
 #include "model/GameState.h"
@@ -11,3 +12,8 @@
 // ratio; the parts are taken at that ratio. A key the face set does not have draws
 // nothing for its layer. The caller refreshes the box once afterwards.
 void DrawFace(const PersonRecord& person, QPixmap& canvas);
+
+// The composition of DrawFace for pictures already looked up: contour copied
+// opaque, then each layer in order with its opaque pure white (the face set's
+// transparent colour) left out. Null pictures draw nothing.
+void ComposeFace(const QPixmap& contour, const QList<QPixmap>& layers, QPixmap& canvas);

@@ -37,13 +37,16 @@ class ScreenClient final : public QWidget {
     QColor plainColour_;
 };
 
-// Drops Enter key presses on its watched objects.
-class DropEnterKey final : public QObject {
+// Keeps the place list to deliberate picks: drops Enter in its text field
+// (which would pick an item whose name was typed) and the mouse wheel (which
+// would walk the player through every place it passes, a turn each).
+class PickOnlyFromList final : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) return true;
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -243,13 +246,12 @@ Formメイン画面::Formメイン画面()
                                u"既に見つけた対象者の情報を見ます"_qs);
     Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
     Combo移動->setEditable(true);
-    // Typing into the field picks nothing and adds nothing: no completion, and
-    // Enter in the field is dropped (it would pick an item whose name was typed).
+    // Typing into the field picks nothing and adds nothing.
     Combo移動->setInsertPolicy(QComboBox::NoInsert);
     Combo移動->setCompleter(nullptr);
-    auto* dropEnter = new DropEnterKey(Combo移動);
-    Combo移動->installEventFilter(dropEnter);
-    Combo移動->lineEdit()->installEventFilter(dropEnter);
+    auto* guard = new PickOnlyFromList(Combo移動);
+    Combo移動->installEventFilter(guard);
+    Combo移動->lineEdit()->installEventFilter(guard);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});

@@ -6,6 +6,8 @@
 
 #include "screens/SvgRender.h"
 
+#include "model/FaceParts.h"
+
 namespace Pictures {
 namespace {
 
@@ -110,9 +112,7 @@ QStringList keys(Set set) {
                     u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
                     u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
         case Set::ImageList顔:
-            return numbered(u"輪郭"_qs, 2) + numbered(u"目b"_qs, 9) + numbered(u"目g"_qs, 9) +
-                   numbered(u"眉毛b"_qs, 3) + numbered(u"眉毛g"_qs, 3) + numbered(u"口"_qs, 6) +
-                   numbered(u"鼻"_qs, 3) + numbered(u"髪b"_qs, 4) + numbered(u"髪g"_qs, 4);
+            return AllFaceKeys();
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "storage/SavedGameFile.h"
 
 #include "model/Dialogs.h"
+#include "model/FaceParts.h"
 #include "storage/DurableWrite.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
@@ -20,18 +21,10 @@ std::optional<int> TraitValue(const QString& text) {
     return static_cast<int>(*n);
 }
 
-// prefix followed by one digit from 1 to highest.
-bool IsKey(const QString& text, const QString& prefix, int highest) {
-    if (text.size() != prefix.size() + 1 || !text.startsWith(prefix)) return false;
-    const QChar digit = text.back();
-    return digit >= u'1' && digit.unicode() <= u'0' + highest;
-}
-
 bool IsValidPerson(const PersonRecord& person) {
     if (person[Field::Name].isEmpty()) return false;
     const QString& gender = person[Field::Gender];
     if (gender != u"男" && gender != u"女") return false;
-    const QString sex = gender == u"男" ? u"b"_qs : u"g"_qs;
     int unbalanced = 0;
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
         const std::optional<int> value = TraitValue(person[f]);
@@ -43,11 +36,9 @@ bool IsValidPerson(const PersonRecord& person) {
         const QString& note = person[Field::FirstNote + s];
         if (note != NoPerson && PlaceIndex(note) < 0) return false;
     }
-    return IsKey(person[Field::Contour], u"輪郭"_qs, 2) &&
-           IsKey(person[Field::Eyes], u"目"_qs + sex, 9) &&
-           IsKey(person[Field::Eyebrows], u"眉毛"_qs + sex, 3) &&
-           IsKey(person[Field::Mouth], u"口"_qs, 6) && IsKey(person[Field::Nose], u"鼻"_qs, 3) &&
-           IsKey(person[Field::Hair], u"髪"_qs + sex, 4);
+    for (const FacePart& part : FaceParts)
+        if (!IsFaceKey(part, gender == u"男", person[part.field])) return false;
+    return true;
 }
 
 // The rules' invariants across the tables, which play relies on.

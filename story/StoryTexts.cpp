@@ -1,41 +1,86 @@
-// Placeholder until the writers' table lands.
 #include "story/StoryTexts.h"
 
+#include <QFile>
 #include <array>
 
+#include "model/GameState.h"
+#include "story/TextTable.h"
+
+namespace {
+
+// The steps with words: the opening and the ending. Step 45 generates the
+// people and shows their progress instead; step 56 shows nothing new.
+constexpr int kLastTextStep = FinalStep - 1;
+
+struct Texts {
+    std::array<StoryStepText, kLastTextStep + 1> steps;
+    std::array<QStringList, SayingCount + 1> pieces;  // index 0 unused
+    std::array<QString, SayingCount + 1> sayings;     // index 0 unused
+    QStringList faults;
+};
+
+// The table compiled in under path, as UTF-8; its faults go to faults.
+QString ReadResource(const QString& path, QStringList& faults) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        faults << u"%1: not compiled in"_qs.arg(path);
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+Texts Load() {
+    Texts texts;
+
+    QList<int> steps;
+    for (int step = 0; step <= kLastTextStep; ++step) {
+        if (step != PlayStep) steps << step;
+    }
+    const QString storyPath = u":/story/story.txt"_qs;
+    const TextTable story =
+        ReadTextTable(ReadResource(storyPath, texts.faults), steps, /*keysAllowed=*/true);
+    for (const QString& fault : story.faults) texts.faults << storyPath + u": "_qs + fault;
+    for (auto it = story.blocks.cbegin(); it != story.blocks.cend(); ++it) {
+        texts.steps[it.key()] = {it->key, it->lines.join(u"\r\n"_qs)};
+    }
+
+    QList<int> numbers;
+    for (int number = 1; number <= SayingCount; ++number) numbers << number;
+    const QString sayingsPath = u":/story/sayings.txt"_qs;
+    const TextTable sayings =
+        ReadTextTable(ReadResource(sayingsPath, texts.faults), numbers, /*keysAllowed=*/false);
+    for (const QString& fault : sayings.faults) texts.faults << sayingsPath + u": "_qs + fault;
+    for (auto it = sayings.blocks.cbegin(); it != sayings.blocks.cend(); ++it) {
+        texts.pieces[it.key()] = it->lines;
+        texts.sayings[it.key()] = it->lines.join(QString());
+    }
+    return texts;
+}
+
+const Texts& TheTexts() {
+    static const Texts texts = Load();
+    return texts;
+}
+
+}  // namespace
+
 const StoryStepText& StoryStepAt(int step) {
-    static const std::array<StoryStepText, 57> steps = [] {
-        std::array<StoryStepText, 57> s;
-        for (int i = 0; i < 56; ++i) s[i].text = QStringLiteral("ステップ%1").arg(i);
-        s[0].picture = s[1].picture = s[44].picture = u"オープニング1"_qs;
-        s[2].picture = s[40].picture = s[50].picture = u"オープニング2"_qs;
-        s[28].picture = s[39].picture = s[46].picture = s[49].picture = u"オープニング3"_qs;
-        s[29].picture = s[38].picture = s[47].picture = u"オープニング4"_qs;
-        s[32].picture = u"オープニング5"_qs;
-        s[34].picture = u"オープニング6"_qs;
-        s[43].picture = u"オープニング7"_qs;
-        s[51].picture = u"エンディング1"_qs;
-        s[52].picture = u"エンディング2"_qs;
-        s[53].picture = u"エンディング3"_qs;
-        s[54].picture = u"エンディング4"_qs;
-        s[45].text.clear();
-        s[46].text = u"数日後・・・。"_qs;
-        return s;
-    }();
-    static const StoryStepText empty;
-    return step >= 0 && step <= 55 ? steps[step] : empty;
+    static const StoryStepText none;
+    if (step < 0 || step > kLastTextStep) return none;
+    return TheTexts().steps[step];
 }
 
 const QString& Saying(int number) {
-    static const std::array<QString, 61> sayings = [] {
-        std::array<QString, 61> s;
-        for (int i = 1; i <= 60; ++i) s[i] = QStringLiteral("雲猫「%1」").arg(i);
-        return s;
-    }();
-    static const QString empty;
-    return number >= 1 && number <= 60 ? sayings[number] : empty;
+    static const QString none;
+    if (number < 1 || number > SayingCount) return none;
+    return TheTexts().sayings[number];
 }
 
 QStringList SayingPieces(int number) {
-    return {Saying(number)};
+    if (number < 1 || number > SayingCount) return {};
+    return TheTexts().pieces[number];
+}
+
+QStringList StoryTextFaults() {
+    return TheTexts().faults;
 }

@@ -1,12 +1,16 @@
 // The four screen backgrounds: their size at each pixel ratio, that they differ,
 // and that white text stays readable where the screens put it straight on them.
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
-// moc cannot parse the Japanese identifiers of this header; the slots do not need it.
+// moc cannot parse the Japanese identifiers of these headers; the slots do not need them.
 #ifndef Q_MOC_RUN
+#include "screens/Forms.h"
 #include "screens/Pictures.h"
 #endif
 
@@ -64,17 +68,37 @@ QString worstUnderWhiteText(const QImage& picture, const QRect& area, double min
         .arg(QColor(picture.pixel(at)).name());
 }
 
-// Rectangles of the personal-data screen's white captions.
-QList<QRect> personalCaptions() {
-    QList<QRect> list = {{96, 24, 28, 18}, {96, 48, 28, 18}};
-    constexpr int traitBoxY[15] = {144, 166, 189, 211, 233, 256, 278, 118,
-                                   141, 164, 186, 209, 232, 255, 278};
-    for (int k = 0; k < 15; ++k)
-        list.push_back(k < 7 ? QRect(8, traitBoxY[k] + 2, 41, 18)
-                             : QRect(97, traitBoxY[k] + 2, 68, 18));
-    for (int boxY : {22, 49, 75, 102, 129, 156, 182, 209})
-        list.push_back(QRect(240, boxY + 2, 52, 18));
-    return list;
+// The screen that stands on a background, built as the game builds it.
+std::unique_ptr<ScreenWindow> screenOn(Background which) {
+    switch (which) {
+        case Background::イベント画面:
+            return std::make_unique<Formイベント画面>();
+        case Background::メイン画面:
+            return std::make_unique<Formメイン画面>();
+        case Background::平均化画面:
+            return std::make_unique<Form平均化画面>();
+        case Background::情報画面:
+            return std::make_unique<Form情報画面>();
+    }
+    return nullptr;
+}
+
+// The labels whose white text stands straight on the background: no opaque box of
+// their own and no black box drawn under them.
+QList<QLabel*> whiteOnBackground(const ScreenWindow& screen) {
+    QList<QRect> blackBoxes;
+    for (QWidget* child : screen.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<ShapeRect*>(child)) blackBoxes << child->geometry();
+    QList<QLabel*> labels;
+    for (QLabel* label : screen.client()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->autoFillBackground()) continue;
+        if (label->palette().color(QPalette::WindowText) != Qt::white) continue;
+        const bool onBlack =
+            std::any_of(blackBoxes.begin(), blackBoxes.end(),
+                        [&](const QRect& box) { return box.contains(label->geometry()); });
+        if (!onBlack) labels << label;
+    }
+    return labels;
 }
 
 }  // namespace
@@ -86,11 +110,9 @@ class TestBackgrounds : public QObject {
     void sizeAndCoverage_data();
     void sizeAndCoverage();
     void allDiffer();
-    void mainDisplayReadsWhite_data();
-    void mainDisplayReadsWhite();
+    void whiteTextReads_data();
+    void whiteTextReads();
     void mainEmblemUnderItsClickArea();
-    void personalDarkUnderCaptions_data();
-    void personalDarkUnderCaptions();
 };
 
 void TestBackgrounds::sizeAndCoverage_data() {
@@ -111,7 +133,6 @@ void TestBackgrounds::sizeAndCoverage() {
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.size(), QSize(400, 300) * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
-    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(400, 300));
     const QImage picture = image(Background(which), dpr);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -142,54 +163,54 @@ void TestBackgrounds::allDiffer() {
         }
 }
 
-void TestBackgrounds::mainDisplayReadsWhite_data() {
+void TestBackgrounds::whiteTextReads_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QRect>("place");
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("@1") << 1.0;
-    QTest::newRow("@2") << 2.0;
+    int labels = 0;
+    for (const auto& [name, which] : kBackgrounds) {
+        const std::unique_ptr<ScreenWindow> screen = screenOn(which);
+        for (QLabel* label : whiteOnBackground(*screen)) {
+            ++labels;
+            for (qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s %s@%g", name, qPrintable(label->objectName()), dpr)
+                    << int(which) << label->geometry() << dpr;
+        }
+    }
+    // The main screen's status values and captions and the personal-data
+    // screen's captions: at least these stand on their backgrounds.
+    QVERIFY(labels >= 10 + 25);
 }
 
-// The main screen's white status labels (x 293..383, y 46..162) stand on the
-// device's display, which is dark enough for white text everywhere under them.
-void TestBackgrounds::mainDisplayReadsWhite() {
+// White text that the screens put straight on a background (the main screen's
+// display, the personal-data screen's captions) reads on it: the background is
+// dark enough for white text under every such label, where the built screen places it.
+void TestBackgrounds::whiteTextReads() {
+    QFETCH(int, which);
+    QFETCH(QRect, place);
     QFETCH(qreal, dpr);
-    const QString worst =
-        worstUnderWhiteText(image(Background::メイン画面, dpr), QRect(293, 46, 90, 116), 4.5);
+    const QString worst = worstUnderWhiteText(image(Background(which), dpr), place, 4.5);
     QVERIFY2(worst.isEmpty(), qPrintable(worst));
 }
 
 // The round emblem of the main screen is centred under the click area
-// Image独り言 (330, 180, 16 × 16): its light ring and half are found around
-// (338, 188) and no wider than a few pixels beyond the click area.
+// Image独り言: its light ring and half are found around the area's centre and
+// reach no more than a few pixels beyond the area.
 void TestBackgrounds::mainEmblemUnderItsClickArea() {
+    const QRectF area = Formメイン画面().Image独り言->geometry();
+    const QPointF expected = area.center();
     const QImage picture = image(Background::メイン画面, 2.0);
     QRect bright;
-    for (int y = 2 * 170; y < 2 * 206; ++y)
-        for (int x = 2 * 320; x < 2 * 356; ++x)
+    for (int y = int(2 * (expected.y() - 18)); y < int(2 * (expected.y() + 18)); ++y)
+        for (int x = int(2 * (expected.x() - 18)); x < int(2 * (expected.x() + 18)); ++x)
             if (luminance(picture.pixel(x, y)) > 0.3) bright |= QRect(x, y, 1, 1);
-    QVERIFY2(!bright.isNull(), "no emblem around (338, 188)");
+    QVERIFY2(!bright.isNull(), "no emblem around the click area");
     const QPointF centre = QRectF(bright).center() / 2.0;
     QVERIFY2(
-        std::abs(centre.x() - 338) <= 1 && std::abs(centre.y() - 188) <= 1,
+        std::abs(centre.x() - expected.x()) <= 1 && std::abs(centre.y() - expected.y()) <= 1,
         qPrintable(QStringLiteral("emblem centred at (%1, %2)").arg(centre.x()).arg(centre.y())));
     QVERIFY(bright.width() >= 2 * 14 && bright.width() <= 2 * 22);
     QVERIFY(bright.height() >= 2 * 14 && bright.height() <= 2 * 22);
-}
-
-void TestBackgrounds::personalDarkUnderCaptions_data() {
-    QTest::addColumn<qreal>("dpr");
-    QTest::addColumn<QRect>("caption");
-    for (qreal dpr : {1.0, 2.0})
-        for (const QRect& r : personalCaptions())
-            QTest::addRow("%d,%d@%g", r.x(), r.y(), dpr) << dpr << r;
-}
-
-// The personal-data screen's white captions have no box of their own, so the
-// background under every one of them is dark enough for white text.
-void TestBackgrounds::personalDarkUnderCaptions() {
-    QFETCH(qreal, dpr);
-    QFETCH(QRect, caption);
-    const QString worst = worstUnderWhiteText(image(Background::情報画面, dpr), caption, 4.5);
-    QVERIFY2(worst.isEmpty(), qPrintable(worst));
 }
 
 QTEST_MAIN(TestBackgrounds)

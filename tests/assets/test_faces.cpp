@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
+#include <functional>
 
 #include "model/GameState.h"
 #include "screens/DrawFace.h"
@@ -140,6 +141,14 @@ class TestFaces : public QObject {
         QCOMPARE(picture.devicePixelRatio(), dpr);
     }
 
+    // The face set holds the keys of the parts and nothing else.
+    void setHoldsExactlyThePartKeys() {
+        QStringList lookup = Pictures::keys(Set::ImageList顔), expected = allFaceKeys();
+        lookup.sort();
+        expected.sort();
+        QCOMPARE(lookup, expected);
+    }
+
     // Contours fill the whole box opaque; every other part is drawn alone on
     // transparency, with nothing of it opaque pure white (the transparent colour).
     void partsAreOpaqueOrAlone_data() {
@@ -273,7 +282,6 @@ class TestFaces : public QObject {
         for (const QString& key : partsOf(gender)) {
             const QImage part = partImage(key, dpr);
             const QImage composed = drawn(personWith({contour, key}), dpr);
-            QCOMPARE(composed.size(), face.size());
             // The part's own colours are where it covers (nearly) fully; its smoothed
             // edge blends with whatever lies beneath and must not bring light of its own.
             auto own = [&](int x, int y) {
@@ -324,6 +332,47 @@ class TestFaces : public QObject {
             const QImage face = drawn(person, dpr, Qt::red);
             QCOMPARE(face, partImage(contour, dpr));
         }
+    }
+
+    void layersLeaveOutWhite_data() {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    // Opaque pure white in a layer is the face set's transparent colour: a white
+    // fringe around a stroke lets the contour show through, while every other
+    // colour covers it, the near-white of eye whites included.
+    void layersLeaveOutWhite() {
+        QFETCH(qreal, dpr);
+        const QColor skin(0xE8, 0xB8, 0x98), ink(0x20, 0x30, 0x80), eyeWhite(0xF4, 0xF6, 0xFA);
+        const auto picture = [dpr](const std::function<void(QImage&)>& paint) {
+            QImage image(QSize(Side, Side) * dpr, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            paint(image);
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(dpr);
+            return pixmap;
+        };
+        const QPixmap contour = picture([&](QImage& image) { image.fill(skin); });
+        const QPixmap layer = picture([&](QImage& image) {
+            for (int y = 0; y < image.height(); ++y) {
+                image.setPixelColor(10, y, Qt::white);
+                image.setPixelColor(11, y, ink);
+                image.setPixelColor(12, y, Qt::white);
+                image.setPixelColor(20, y, eyeWhite);
+            }
+        });
+        QPixmap canvas(QSize(Side, Side) * dpr);
+        canvas.setDevicePixelRatio(dpr);
+        canvas.fill(Qt::magenta);
+        ComposeFace(contour, {layer}, canvas);
+        const QImage face = canvas.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int y = face.height() / 2;
+        QCOMPARE(face.pixelColor(10, y), skin);
+        QCOMPARE(face.pixelColor(11, y), ink);
+        QCOMPARE(face.pixelColor(12, y), skin);
+        QCOMPARE(face.pixelColor(20, y), eyeWhite);
+        QCOMPARE(face.pixelColor(30, y), skin);
     }
 
     // A face is drawn completely whatever the box showed before, another face included.

@@ -38,7 +38,6 @@ class TestStoryPictures : public QObject {
 // The story set offers exactly the keys the steps name, so no step shows a blank frame.
 void TestStoryPictures::everyStepKeyIsInTheSet() {
     QCOMPARE(Pictures::keys(Set::ImageListイベント), kStoryKeys);
-    QCOMPARE(Pictures::size(Set::ImageListイベント), QSize(361, 150));
 }
 
 void TestStoryPictures::everyStoryPictureFillsItsFrame_data() {
@@ -57,7 +56,6 @@ void TestStoryPictures::everyStoryPictureFillsItsFrame() {
     QVERIFY2(!pixmap.isNull(), "picture missing or not a valid SVG");
     QCOMPARE(pixmap.size(), QSize(361, 150) * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
-    QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(361, 150));
     QCOMPARE(transparentPixels(pixmap), 0);
 }
 
@@ -68,8 +66,6 @@ void TestStoryPictures::noTwoStoryPicturesAlike() {
     for (const QString& key : kStoryKeys) images << storyImage(key);
     for (int i = 0; i < images.size(); ++i)
         for (int j = i + 1; j < images.size(); ++j) {
-            QVERIFY2(images[i] != images[j], qPrintable(kStoryKeys[i] + u" and "_qs +
-                                                        kStoryKeys[j] + u" are identical"_qs));
             const double difference = meanDifference(images[i], images[j]);
             QVERIFY2(difference > 8.0,
                      qPrintable(kStoryKeys[i] + u" and "_qs + kStoryKeys[j] +

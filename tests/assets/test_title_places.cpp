@@ -3,17 +3,37 @@
 #include <QtTest>
 
 #include "assets/ImageStats.h"
+#include "model/ClockRules.h"
+#include "model/GameState.h"
 #include "screens/Pictures.h"
 
 using namespace ImageStats;
 using Pictures::Set;
 
+namespace {
+
+// The keys of both sets, written out here rather than taken from the lookup.
+const QStringList kTitleKeys{u"タイトル画面1"_qs, u"タイトル画面2"_qs, u"タイトル画面3"_qs,
+                             u"タイトル画面4"_qs, u"タイトル画面5"_qs};
+const QStringList kPlaceKeys{u"公園昼"_qs,         u"公園夜"_qs,           u"カフェ昼"_qs,
+                             u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
+                             u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
 class TestTitlePlaces : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void setsHoldExactlyTheirKeys();
     void everyPictureFillsItsFrame_data();
     void everyPictureFillsItsFrame();
+    void everyPlaceHasItsPictureAtEveryHour();
     void titleFramesGrowBrighter_data();
     void titleFramesGrowBrighter();
     void nightIsDarkerThanDay_data();
@@ -21,12 +41,19 @@ class TestTitlePlaces : public QObject {
     void unknownKeysGiveNoPicture();
 };
 
+// The lookup offers the five title frames and the nine place pictures, no other key.
+void TestTitlePlaces::setsHoldExactlyTheirKeys() {
+    QCOMPARE(sorted(Pictures::keys(Set::ImageListタイトル画面)), sorted(kTitleKeys));
+    QCOMPARE(sorted(Pictures::keys(Set::ImageList場所)), sorted(kPlaceKeys));
+}
+
 void TestTitlePlaces::everyPictureFillsItsFrame_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<QString>("key");
     QTest::addColumn<qreal>("dpr");
-    for (Set set : {Set::ImageListタイトル画面, Set::ImageList場所})
-        for (const QString& key : Pictures::keys(set))
+    for (const auto& [set, keys] : {std::pair{Set::ImageListタイトル画面, kTitleKeys},
+                                    std::pair{Set::ImageList場所, kPlaceKeys}})
+        for (const QString& key : keys)
             for (qreal dpr : {1.0, 2.0})
                 QTest::addRow("%s@%g", qPrintable(key), dpr) << int(set) << key << dpr;
 }
@@ -42,8 +69,22 @@ void TestTitlePlaces::everyPictureFillsItsFrame() {
     QVERIFY2(!pixmap.isNull(), "picture missing");
     QCOMPARE(pixmap.size(), logical * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
-    QCOMPARE(pixmap.deviceIndependentSize().toSize(), logical);
     QVERIFY2(transparentPixels(pixmap) == 0, "picture leaves part of its frame transparent");
+}
+
+// Wherever the player stands, at any hour, the place shows one of the nine place
+// pictures, and each of the nine is shown somewhere at some hour.
+void TestTitlePlaces::everyPlaceHasItsPictureAtEveryHour() {
+    QSet<QString> shown;
+    for (const QString& place : PlaceNames())
+        for (int hour = 0; hour < 24; ++hour) {
+            const QString key = PlacePictureKey(place, hour);
+            const QString where = u"%1 at %2 o'clock: %3"_qs.arg(place).arg(hour).arg(key);
+            QVERIFY2(kPlaceKeys.contains(key), qPrintable(where));
+            QVERIFY2(!Pictures::picture(Set::ImageList場所, key).isNull(), qPrintable(where));
+            shown.insert(key);
+        }
+    QCOMPARE(shown.size(), kPlaceKeys.size());
 }
 
 void TestTitlePlaces::titleFramesGrowBrighter_data() {
@@ -56,10 +97,8 @@ void TestTitlePlaces::titleFramesGrowBrighter_data() {
 // the one before, and asking again returns the same (kept) frame.
 void TestTitlePlaces::titleFramesGrowBrighter() {
     QFETCH(qreal, dpr);
-    const QStringList keys = Pictures::keys(Set::ImageListタイトル画面);
-    QCOMPARE(keys.size(), 5);
     double previous = -1;
-    for (const QString& key : keys) {
+    for (const QString& key : kTitleKeys) {
         const QPixmap frame = Pictures::picture(Set::ImageListタイトル画面, key, dpr);
         const double luminance = meanLuminance(frame);
         QVERIFY2(luminance > previous,

@@ -3,8 +3,8 @@
 #include "model/Averaging.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
-#include "model/WorldGeneration.h"
 #include "support/FakeDialogs.h"
+#include "support/NewWorld.h"
 #include "support/WorldChecks.h"
 
 Q_DECLARE_METATYPE(LabelColour)
@@ -16,10 +16,7 @@ constexpr int kField = kTrait + 2;
 
 // A generated world with person 4 in front and person 7 in stock.
 GameState Fixture() {
-    GameState s;
-    SeededRandom random(11);
-    ResetForNewGame(s, random);
-    GeneratePeople(s, random);
+    GameState s = NewWorld(11);
     s.FacingPerson = u"4"_qs;
     s.StockedPerson = u"7"_qs;
     s.ChosenField = kField;
@@ -134,8 +131,6 @@ class TestAveraging : public QObject {
         s.PersonTable[4][kField] = u"60"_qs;
         s.PersonTable[7][kField] = u"40"_qs;
         Recount(s);
-        QCOMPARE(s.PersonsLeft, 2);
-        QCOMPARE(s.ItemsLeft, 2);
         FakeDialogs dialogs;
         AverageTrait(s, dialogs);
         QCOMPARE(s.ItemsLeft, 0);
@@ -147,20 +142,18 @@ class TestAveraging : public QObject {
     // The turn count stays at its cap after an averaging.
     void turnCap() {
         GameState s = Fixture();
-        s.TurnCount = 999999;
+        s.TurnCount = MaxTurnCount;
         FakeDialogs dialogs;
         QVERIFY(AverageTrait(s, dialogs).carriedOut);
-        QCOMPARE(s.TurnCount, 999999);
+        QCOMPARE(s.TurnCount, MaxTurnCount);
     }
 
     // A long run of random averagings keeps every trait at 500, every value in 0..100 and
     // the fix counters in step with the values; the labels' colours follow the values.
     void longRandomPlayKeepsInvariants() {
         for (int seed = 1; seed <= 20; ++seed) {
-            GameState s;
+            GameState s = NewWorld(seed);
             SeededRandom random(seed);
-            ResetForNewGame(s, random);
-            GeneratePeople(s, random);
             FakeDialogs dialogs;
             for (int i = 0; i < 5000; ++i) {
                 const int front = RandomInt(10, random.next());

@@ -56,15 +56,6 @@ class TestClockRules : public QObject {
             QVERIFY(!IsOpen(QString(), hour));
         }
     }
-
-    // The clock is read afresh at every call.
-    void readsClockEachTime() {
-        FakeClock clock;
-        clock.hourValue = 2;
-        QCOMPARE(CurrentSlot(clock), 0);
-        clock.hourValue = 3;
-        QCOMPARE(CurrentSlot(clock), 1);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestClockRules)

@@ -26,7 +26,7 @@ class TestGameState : public QObject {
     // A new game resets exactly the reset values and leaves the rest alone.
     void resetForNewGame() {
         GameState s;
-        s.StoryStep = 45;
+        s.StoryStep = PlayStep;
         s.TurnCount = 1234;
         s.LastSaying = 17;
         s.ChosenField = 9;

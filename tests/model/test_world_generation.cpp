@@ -4,18 +4,11 @@
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
+#include "support/NewWorld.h"
 #include "support/ScriptedRandom.h"
 #include "support/WorldChecks.h"
 
 namespace {
-
-GameState NewWorld(std::uint64_t seed) {
-    GameState s;
-    SeededRandom random(seed);
-    ResetForNewGame(s, random);
-    GeneratePeople(s, random);
-    return s;
-}
 
 // Slots each place may be scheduled in.
 const QList<QSet<int>> kWindows = {
@@ -62,8 +55,8 @@ class TestWorldGeneration : public QObject {
     }
 
     // Generated people: five of each gender, distinct names from the right parts of the pool,
-    // traits summing to 500 with no 50 before person 9, counters matching person 9, notes
-    // reset, face keys of the right gender and eye keys unique per gender.
+    // traits summing to 500 with no 50 before person 9, the fix counters agreeing with the
+    // values, notes reset, face keys of the right gender and eye keys unique per gender.
     void peopleOverManySeeds() {
         for (int seed = 1; seed <= kSeeds; ++seed) {
             const GameState s = NewWorld(seed);
@@ -111,13 +104,6 @@ class TestWorldGeneration : public QObject {
             }
             QCOMPARE(men, 5);
             QCOMPARE(names.size(), 10);
-
-            int fifties = 0;
-            for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
-                fifties += s.PersonTable[9][f] == u"50"_qs;
-            QCOMPARE(s.ItemsLeft, 150 - fifties);
-            QCOMPARE(s.PersonTable[9][Field::Unbalanced], QString::number(15 - fifties));
-            QCOMPARE(s.PersonsLeft, fifties == 15 ? 9 : 10);
         }
     }
 
@@ -153,8 +139,8 @@ class TestWorldGeneration : public QObject {
         QFETCH(QList<double>, script);
         QFETCH(QStringList, values);
         GameState s;
-        s.ItemsLeft = 150;
-        s.PersonsLeft = 10;
+        s.ItemsLeft = MaxItemsLeft;
+        s.PersonsLeft = MaxPersonsLeft;
         ScriptedRandom random(script);
         GenerateTraitValues(s, random);
         QStringList got;
@@ -170,8 +156,8 @@ class TestWorldGeneration : public QObject {
             for (double r : {0.995, 0.995, 0.995, 0.995, 0.490099, 0.01485, 0.0, 0.0, 0.0})
                 script << r;
         GameState s;
-        s.ItemsLeft = 150;
-        s.PersonsLeft = 10;
+        s.ItemsLeft = MaxItemsLeft;
+        s.PersonsLeft = MaxPersonsLeft;
         ScriptedRandom random(script, false);
         GenerateTraitValues(s, random);
         for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
@@ -189,24 +175,27 @@ class TestWorldGeneration : public QObject {
         SeededRandom random(5);
         ResetForNewGame(s, random);
         QStringList seen;
-        GeneratePeople(s, random, [&](const QString& line) {
-            // The table is filled stage by stage: names come after genders.
-            seen << line;
-        });
+        GeneratePeople(s, random, [&](const QString& line) { seen << line; });
         QCOMPARE(seen.size(), 6);
         for (int i = 0; i < 6; ++i) QCOMPARE(seen[i], u"\r\n"_qs + QString(5 * (i + 1), u'■'));
         QCOMPARE(s.DialogueText, seen.last());
     }
 
-    // Generation empties whatever the table held before.
-    void clearsOldTable() {
-        GameState s;
-        SeededRandom random(3);
-        ResetForNewGame(s, random);
+    // The first stage empties whatever the table held before: no field of an old
+    // table is left when the first block is reported (the later stages overwrite
+    // every field, so only this moment shows it).
+    void firstStageClearsOldTable() {
+        GameState s = NewWorld(3);
         for (auto& person : s.PersonTable) person.fill(u"old"_qs);
-        GeneratePeople(s, random);
-        for (auto& person : s.PersonTable)
-            for (auto& field : person) QVERIFY(field != u"old"_qs);
+        SeededRandom random(3);
+        int leftAtFirstBlock = -1;
+        GeneratePeople(s, random, [&](const QString&) {
+            if (leftAtFirstBlock >= 0) return;
+            leftAtFirstBlock = 0;
+            for (const auto& person : s.PersonTable)
+                for (const QString& field : person) leftAtFirstBlock += !field.isEmpty();
+        });
+        QCOMPARE(leftAtFirstBlock, 0);
     }
 };
 

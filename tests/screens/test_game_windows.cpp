@@ -151,6 +151,12 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(session_->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
     QCOMPARE(places->currentIndex(), -1);
+    // Nor does the wheel walk through the places.
+    QWheelEvent wheel(QPointF(10, 10), places->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(places, &wheel);
+    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(places->currentIndex(), -1);
     // A pick from the list does move the cat.
     PickPlace(places, u"コンビニ"_qs);
     QCOMPARE(session_->state().CurrentPlace, u"コンビニ"_qs);

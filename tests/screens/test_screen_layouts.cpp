@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/GameState.h"
+#include "screens/DialogueLine.h"
 #include "screens/Screens.h"
 #include "support/AllScreens.h"
 
@@ -579,12 +580,26 @@ void TestScreenLayouts::dialogueLineWrapsAndCuts() {
         line->setText(QString(200, QChar(u'あ')));
         QVERIFY(line->heightForWidth(place.width()) > place.height());
         QCOMPARE(line->geometry(), place);
+        // Only whole lines are drawn: below the last one that fits, no ink at all.
+        const int whole = WholeDialogueLines(line->font(), place.height());
+        QVERIFY(whole >= 3);
+        const int inkEnds = (whole - 1) * metrics.lineSpacing() + metrics.height();
+        QImage drawn(place.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::black);  // the black box behind the line
+        line->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        int lowestInk = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) > 128 && qGray(drawn.pixel(x, y)) > 128)
+                    lowestInk = y;
+        QVERIFY2(lowestInk >= 0 && lowestInk < inkEnds,
+                 qPrintable(u"ink down to row %1 of %2, whole lines end at %3"_qs.arg(lowestInk)
+                                .arg(place.height())
+                                .arg(inkEnds)));
+        QVERIFY(lowestInk >= inkEnds - metrics.height());  // the last whole line is there
         line->clear();
     }
 }
-
-QTEST_MAIN(TestScreenLayouts)
-#include "test_screen_layouts.moc"
 
 // Every fixed caption of every screen (labels and buttons) is shown whole with
 // the game's font: its text is no wider than the element and its ink no taller.
@@ -608,3 +623,6 @@ void TestScreenLayouts::captionsFitTheirElements() {
     }
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u", "_qs)));
 }
+
+QTEST_MAIN(TestScreenLayouts)
+#include "test_screen_layouts.moc"

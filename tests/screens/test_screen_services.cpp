@@ -334,7 +334,6 @@ void TestScreenServices::prompt() {
     const QString answer = screens_->dialogs().prompt(question);
     QVERIFY(checked);
     QCOMPARE(answer, expected);
-    QCOMPARE(answer.isNull() || answer.isEmpty(), expected.isEmpty());
 }
 
 // Japanese names come from the desktop's input method: text it commits into the

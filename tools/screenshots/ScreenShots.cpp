@@ -1,4 +1,4 @@
-#include "app/screenshots/ScreenShots.h"
+#include "tools/screenshots/ScreenShots.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,8 +24,9 @@ constexpr int kHour = 10;  // late morning: the park by day
 // A value label as the averaging and personal-data screens fill it.
 void fillValue(QLabel* label, const QString& text) {
     label->setText(text);
-    SetBackground(label, ToColor(LeadingNumber(text) == 50 && !text.isEmpty() ? BalancedColour
-                                                                              : UnbalancedColour));
+    SetBackground(
+        label, ToColor(LeadingNumber(text) == BalancedValue && !text.isEmpty() ? BalancedColour
+                                                                               : UnbalancedColour));
 }
 
 // A sample game part-way through play: four people met, the second of them
@@ -35,7 +36,7 @@ void sampleGame(GameState& state) {
     ResetForNewGame(state, random);
     GeneratePeople(state, random);
     state.RankingTable = DefaultRanking();
-    state.StoryStep = 45;
+    state.StoryStep = PlayStep;
     const std::array<int, 4> met{3, 7, 1, 5};
     const std::array<int, 4> slots{3, 4, 3, 6};
     for (size_t i = 0; i < met.size(); ++i) {
@@ -66,7 +67,7 @@ void fillStory(Screens& screens, GameState& state) {
         u"孔子「例えば積極度が７２の人をストックしておき、積極度が２８の人に向けて発射する。"
         u"合わせて１００じゃから、平均化すれば二人とも５０になるというわけじゃ」"_qs;
     screens.story().Label台詞->setText(state.DialogueText);
-    state.StoryStep = 45;
+    state.StoryStep = PlayStep;
 }
 
 void fillMain(Screens& screens, const GameState& state) {

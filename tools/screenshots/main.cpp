@@ -5,8 +5,8 @@
 #include <QDir>
 #include <cstdio>
 
-#include "app/screenshots/ContactSheet.h"
-#include "app/screenshots/ScreenShots.h"
+#include "tools/screenshots/ContactSheet.h"
+#include "tools/screenshots/ScreenShots.h"
 
 int main(int argc, char* argv[]) {
     // A widget application, so that whole screens can be rendered here as well.

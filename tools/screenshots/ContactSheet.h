@@ -23,7 +23,8 @@ struct Element {
     Kind kind;
 };
 
-// The elements that stand on a background, as the screens lay them out.
+// The elements that stand on a background: the children of the client area of
+// its screen, built as the game builds it, topmost first.
 QList<Element> layout(Pictures::Background which);
 
 // One image per picture set, every picture with its key written under it.

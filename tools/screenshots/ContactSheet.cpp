@@ -1,15 +1,20 @@
-#include "app/screenshots/ContactSheet.h"
+#include "tools/screenshots/ContactSheet.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
 #include "screens/DrawFace.h"
+#include "screens/Forms.h"
 
 namespace ContactSheet {
 namespace {
@@ -150,100 +155,43 @@ void heading(QPainter& painter, const QString& text, int width) {
     painter.drawText(QRect(kGap, 0, width - 2 * kGap, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void addRow(QList<Element>& list, const QString& name, int x, int y, int w, int h, Kind kind) {
-    list.push_back({name, QRect(x, y, w, h), kind});
+// A screen whose client area stands on this background, built as the game builds it.
+std::unique_ptr<ScreenWindow> screenOn(Background which) {
+    switch (which) {
+        case Background::イベント画面:
+            return std::make_unique<Formイベント画面>();
+        case Background::メイン画面:
+            return std::make_unique<Formメイン画面>();
+        case Background::平均化画面:
+            return std::make_unique<Form平均化画面>();
+        case Background::情報画面:
+            return std::make_unique<Form情報画面>();
+    }
+    return nullptr;
 }
 
-QString indexed(const char* name, int k) {
-    return QString::fromUtf8(name) + u'(' + QString::number(k) + u')';
+Kind kindOf(QWidget* element) {
+    if (qobject_cast<QPushButton*>(element)) return Kind::Button;
+    if (qobject_cast<QComboBox*>(element)) return Kind::List;
+    if (qobject_cast<ClickArea*>(element)) return Kind::ClickArea;
+    if (dynamic_cast<PictureImage*>(element) || dynamic_cast<PictureBox*>(element))
+        return Kind::Picture;
+    if (dynamic_cast<ShapeRect*>(element)) return Kind::Shape;
+    const auto* label = qobject_cast<QLabel*>(element);
+    return label && label->frameShape() == QFrame::Box ? Kind::ValueBox : Kind::Label;
 }
 
 }  // namespace
 
 QList<Element> layout(Background which) {
+    const std::unique_ptr<ScreenWindow> screen = screenOn(which);
     QList<Element> list;
-    switch (which) {
-        case Background::イベント画面:
-            addRow(list, u"Imageイベント進め"_qs, 0, 0, 400, 300, Kind::ClickArea);
-            addRow(list, u"Label台詞"_qs, 24, 232, 353, 57, Kind::Label);
-            addRow(list, u"Shape1"_qs, 16, 224, 369, 73, Kind::Shape);
-            addRow(list, u"Imageイベント"_qs, 19, 40, 361, 150, Kind::Picture);
-            break;
-        case Background::メイン画面:
-            addRow(list, u"Command情報を見る"_qs, 304, 264, 71, 20, Kind::Button);
-            addRow(list, u"Combo移動"_qs, 280, 216, 111, 20, Kind::List);
-            addRow(list, u"Commandサーチ"_qs, 304, 240, 71, 20, Kind::Button);
-            addRow(list, u"Labelターン"_qs, 293, 150, 87, 12, Kind::Label);
-            addRow(list, u"Label残り修正項目"_qs, 293, 128, 87, 12, Kind::Label);
-            addRow(list, u"Label残り修正人数"_qs, 293, 104, 87, 12, Kind::Label);
-            addRow(list, u"Labelストック"_qs, 293, 80, 87, 12, Kind::Label);
-            addRow(list, u"Label場所"_qs, 296, 56, 87, 12, Kind::Label);
-            addRow(list, indexed("Label1", 4), 296, 140, 31, 11, Kind::Label);
-            addRow(list, indexed("Label1", 3), 296, 118, 65, 11, Kind::Label);
-            addRow(list, indexed("Label1", 2), 296, 94, 65, 11, Kind::Label);
-            addRow(list, indexed("Label1", 1), 296, 70, 36, 11, Kind::Label);
-            addRow(list, indexed("Label1", 0), 296, 46, 24, 11, Kind::Label);
-            addRow(list, u"Image独り言"_qs, 330, 180, 16, 16, Kind::ClickArea);
-            addRow(list, u"Label台詞"_qs, 20, 237, 241, 49, Kind::Label);
-            addRow(list, u"Shape1"_qs, 16, 232, 249, 60, Kind::Shape);
-            addRow(list, u"Image場所"_qs, 20, 26, 239, 179, Kind::Picture);
-            break;
-        case Background::平均化画面: {
-            addRow(list, u"Picture目の前"_qs, 104, 32, 86, 86, Kind::Picture);
-            addRow(list, u"Pictureストック"_qs, 6, 32, 86, 86, Kind::Picture);
-            addRow(list, u"Commandストック"_qs, 112, 120, 71, 18, Kind::Button);
-            addRow(list, u"Command解除"_qs, 16, 120, 71, 18, Kind::Button);
-            addRow(list, u"Command戻る"_qs, 320, 272, 71, 20, Kind::Button);
-            constexpr int rowY[15] = {176, 200, 224, 248, 272, 2,   26, 49,
-                                      73,  96,  120, 160, 184, 208, 232};
-            for (int k = 0; k < 15; ++k) {
-                const bool left = k < 5;
-                addRow(list, indexed("Labelストック", k), left ? 16 : 219, rowY[k], 41, 18,
-                       Kind::ValueBox);
-                addRow(list, indexed("Command1", k), left ? 62 : 264, rowY[k], 71, 20,
-                       Kind::Button);
-                addRow(list, indexed("Label目の前", k), left ? 136 : 337, rowY[k], 41, 18,
-                       Kind::ValueBox);
-            }
-            addRow(list, u"Label目の前名前"_qs, 101, 152, 81, 18, Kind::ValueBox);
-            addRow(list, u"Labelストック名前"_qs, 13, 152, 81, 18, Kind::ValueBox);
-            addRow(list, u"Label2"_qs, 110, 16, 73, 12, Kind::Label);
-            addRow(list, u"Label1"_qs, 13, 16, 73, 12, Kind::Label);
-            break;
-        }
-        case Background::情報画面: {
-            addRow(list, u"Command次へ"_qs, 342, 248, 53, 20, Kind::Button);
-            addRow(list, u"Command戻る"_qs, 288, 272, 107, 20, Kind::Button);
-            addRow(list, u"Command前へ"_qs, 288, 248, 53, 20, Kind::Button);
-            addRow(list, u"Picture顔"_qs, 6, 32, 86, 86, Kind::Picture);
-            addRow(list, u"Label名前"_qs, 128, 22, 81, 18, Kind::ValueBox);
-            addRow(list, u"Label性別"_qs, 128, 46, 41, 18, Kind::ValueBox);
-            addRow(list, indexed("Label1", 15), 96, 24, 28, 18, Kind::Label);
-            addRow(list, indexed("Label1", 16), 96, 48, 28, 18, Kind::Label);
-            // Trait rows: boxes 0..6 in the left column, 7..14 in the right one;
-            // a caption stands 2 pixels lower than its box, and captions 7 and 8
-            // trade places.
-            constexpr int boxY[15] = {144, 166, 189, 211, 233, 256, 278, 118,
-                                      141, 164, 186, 209, 232, 255, 278};
-            for (int k = 0; k < 15; ++k) {
-                const bool left = k < 7;
-                addRow(list, indexed("Label数値", k), left ? 52 : 168, boxY[k], 41, 18,
-                       Kind::ValueBox);
-                const int captionIndex = k == 7 ? 8 : k == 8 ? 7 : k;
-                addRow(list, indexed("Label1", captionIndex), left ? 8 : 97, boxY[k] + 2,
-                       left ? 41 : 68, 18, Kind::Label);
-            }
-            const char* boxes[8] = {"Label03",   "Label36",   "Label69",   "Label912",
-                                    "Label1215", "Label1518", "Label1821", "Label2124"};
-            constexpr int slotY[8] = {22, 49, 75, 102, 129, 156, 182, 209};
-            for (int s = 0; s < 8; ++s) {
-                addRow(list, QString::fromUtf8(boxes[s]), 296, slotY[s], 97, 18, Kind::ValueBox);
-                addRow(list, indexed("Label1", s == 7 ? 17 : 18 + s), 240, slotY[s] + 2, 52, 18,
-                       Kind::Label);
-            }
-            break;
-        }
-    }
+    if (!screen) return list;
+    // Children stack bottom first; list the top element first.
+    const QList<QWidget*> elements =
+        screen->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        list.push_back({(*it)->objectName(), (*it)->geometry(), kindOf(*it)});
     return list;
 }
 

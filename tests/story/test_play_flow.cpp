@@ -1,0 +1,637 @@
+#include <QFile>
+
+#include "FlowRig.h"
+#include "model/ClockRules.h"
+#include "story/StoryTexts.h"
+
+namespace {
+
+constexpr int kPark = 0;
+constexpr int kStore = 1;
+constexpr int kTrait = 7;  // 感性度, field 9
+
+// A game in play at noon in the park, with nobody scheduled anywhere: each test
+// puts the people it needs where it needs them.
+void EmptyTown(FlowRig& rig) {
+    rig.beginPlay();
+    for (auto& place : rig.state.PlaceSchedule) place.fill(QString());
+}
+
+// Meets person p in the current place: the averaging screen opens for them.
+void Meet(FlowRig& rig, int p) {
+    rig.state.PlaceSchedule[PlaceIndex(rig.state.CurrentPlace)][CurrentSlot(rig.clock)] =
+        QString::number(p);
+    rig.flow.SearchPlace();
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A panel with row k left out, to check that an averaging touched nothing else.
+ShownPerson WithoutRow(ShownPerson panel, int k) {
+    panel.values.removeAt(k);
+    panel.colours.removeAt(k);
+    return panel;
+}
+
+enum class Action {
+    MoveOpen,
+    MoveSame,
+    MoveClosed,
+    SearchNobody,
+    SearchFound,
+    PersonalData,
+    PersonalDataNone,
+    Saying,
+    Menu,
+    Quit
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestPlayFlow : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void turnsByAction_data() {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("turnsShown");
+        QTest::newRow("move to an open place") << Action::MoveOpen << 12 << 1 << true;
+        QTest::newRow("move to the current place") << Action::MoveSame << 12 << 0 << false;
+        QTest::newRow("move to a closed place") << Action::MoveClosed << 22 << 0 << false;
+        QTest::newRow("search, nobody there") << Action::SearchNobody << 12 << 1 << true;
+        QTest::newRow("search, somebody found") << Action::SearchFound << 12 << 1 << false;
+        QTest::newRow("personal data, browsed") << Action::PersonalData << 12 << 0 << false;
+        QTest::newRow("personal data, nobody met") << Action::PersonalDataNone << 12 << 0 << false;
+        QTest::newRow("saying") << Action::Saying << 12 << 0 << false;
+        QTest::newRow("every menu item but quit") << Action::Menu << 12 << 0 << false;
+        QTest::newRow("quit") << Action::Quit << 12 << 0 << false;
+    }
+    // Moves and searches count one turn, refused moves and everything else none; the
+    // turn label follows at once only where the main screen refreshes it.
+    void turnsByAction() {
+        QFETCH(Action, action);
+        QFETCH(int, hour);
+        QFETCH(int, turns);
+        QFETCH(bool, turnsShown);
+        FlowRig rig;
+        rig.dialogs.answers = {true, true};
+        EmptyTown(rig);
+        rig.state.TurnCount = 40;
+        rig.view.setStatus(Status::Turns, u"40"_qs);
+        rig.clock.hourValue = hour;
+        if (action == Action::SearchFound) rig.state.PlaceSchedule[kPark][4] = u"2"_qs;
+
+        switch (action) {
+            case Action::MoveOpen:
+            case Action::MoveClosed:
+                rig.flow.MoveToPlace(u"デパート"_qs);
+                break;
+            case Action::MoveSame:
+                rig.flow.MoveToPlace(u"公園"_qs);
+                break;
+            case Action::SearchNobody:
+            case Action::SearchFound:
+                rig.flow.SearchPlace();
+                break;
+            case Action::PersonalData:
+                rig.state.MetList[0] = 2;
+                rig.state.MetList[MetCountEntry] = 1;
+                rig.flow.OpenPersonalData();
+                rig.flow.NextPerson();
+                rig.flow.PreviousPerson();
+                rig.flow.BackFromPersonalData();
+                break;
+            case Action::PersonalDataNone:
+                rig.flow.OpenPersonalData();
+                break;
+            case Action::Saying:
+                rig.flow.NextSaying();
+                break;
+            case Action::Menu:
+                rig.flow.ShowRanking();
+                rig.flow.SaveGame();
+                rig.flow.EraseSavedGame();
+                rig.flow.ResetRanking();
+                break;
+            case Action::Quit:
+                rig.flow.QuitGame();
+                break;
+        }
+        QCOMPARE(rig.state.TurnCount, 40 + turns);
+        QCOMPARE(rig.view.statusText(Status::Turns),
+                 turnsShown ? QString::number(40 + turns) : u"40"_qs);
+        QCOMPARE(rig.view.quitCalled, action == Action::Quit);
+    }
+
+    void moveToOpenPlace_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("park at 5") << u"公園"_qs << 5 << u"公園夜"_qs;
+        QTest::newRow("park at 6") << u"公園"_qs << 6 << u"公園昼"_qs;
+        QTest::newRow("park at 17") << u"公園"_qs << 17 << u"公園昼"_qs;
+        QTest::newRow("park at 18") << u"公園"_qs << 18 << u"公園夜"_qs;
+        QTest::newRow("café at 6") << u"カフェ"_qs << 6 << u"カフェ昼"_qs;
+        QTest::newRow("café at 20") << u"カフェ"_qs << 20 << u"カフェ夜"_qs;
+        QTest::newRow("store at 9") << u"デパート"_qs << 9 << u"デパート"_qs;
+        QTest::newRow("gym at 20") << u"スポーツジム"_qs << 20 << u"スポーツジム"_qs;
+        QTest::newRow("video shop at 2") << u"レンタルビデオ屋"_qs << 2 << u"レンタルビデオ屋"_qs;
+        QTest::newRow("video shop at 9") << u"レンタルビデオ屋"_qs << 9 << u"レンタルビデオ屋"_qs;
+        QTest::newRow("arcade at 4") << u"ゲームセンター"_qs << 4 << u"ゲームセンター"_qs;
+    }
+    // An open place empties the line (not DialogueText), shows its picture by the hour,
+    // becomes the place, counts a turn and puts the focus on the search button.
+    void moveToOpenPlace() {
+        QFETCH(QString, place);
+        QFETCH(int, hour);
+        QFETCH(QString, picture);
+        FlowRig rig;
+        rig.beginPlay();
+        rig.state.CurrentPlace = u"コンビニ"_qs;
+        rig.clock.hourValue = hour;
+        rig.flow.MoveToPlace(place);
+        QCOMPARE(rig.view.line(Screen::Main), QString());
+        QCOMPARE(rig.state.DialogueText, Greeting);
+        QCOMPARE(rig.view.picture(Screen::Main), picture);
+        QCOMPARE(rig.state.CurrentPlace, place);
+        QCOMPARE(rig.view.statusText(Status::Place), place);
+        QCOMPARE(rig.view.statusText(Status::Turns), u"1"_qs);
+        QCOMPARE(rig.view.focus, Focus::Search);
+        QCOMPARE(rig.view.visible, Screen::Main);
+    }
+
+    void closedPlace_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("hour");
+        QTest::newRow("store at 8") << u"デパート"_qs << 8;
+        QTest::newRow("store at 21") << u"デパート"_qs << 21;
+        QTest::newRow("café at 5") << u"カフェ"_qs << 5;
+        QTest::newRow("café at 21") << u"カフェ"_qs << 21;
+        QTest::newRow("gym at 21") << u"スポーツジム"_qs << 21;
+        QTest::newRow("video shop at 3") << u"レンタルビデオ屋"_qs << 3;
+        QTest::newRow("video shop at 8") << u"レンタルビデオ屋"_qs << 8;
+    }
+    // A closed place only puts its message in the line; picking the current place
+    // right after changes nothing either.
+    void closedPlace() {
+        QFETCH(QString, place);
+        QFETCH(int, hour);
+        FlowRig rig;
+        rig.beginPlay();
+        rig.clock.hourValue = hour;
+        const QStringList log = rig.view.log;
+        auto expected = Snapshot(rig.state);
+        std::get<1>(expected) = ClosedMessage;
+
+        rig.flow.MoveToPlace(place);
+        QCOMPARE(rig.view.log.mid(log.size()),
+                 (QStringList{u"line Main "_qs, u"line Main "_qs + ClosedMessage}));
+        QVERIFY(Snapshot(rig.state) == expected);
+
+        const QStringList afterClosed = rig.view.log;
+        rig.flow.MoveToPlace(u"公園"_qs);
+        QCOMPARE(rig.view.log, afterClosed);
+        QVERIFY(Snapshot(rig.state) == expected);
+    }
+
+    void searchSlotBoundaries_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("0 o'clock") << 0 << 0;
+        QTest::newRow("2 o'clock") << 2 << 0;
+        QTest::newRow("3 o'clock") << 3 << 1;
+        QTest::newRow("8 o'clock") << 8 << 2;
+        QTest::newRow("9 o'clock") << 9 << 3;
+        QTest::newRow("21 o'clock") << 21 << 7;
+        QTest::newRow("23 o'clock") << 23 << 7;
+    }
+    // A search looks at the slot of the hour and writes the note of that slot only.
+    void searchSlotBoundaries() {
+        QFETCH(int, hour);
+        QFETCH(int, slot);
+        FlowRig rig;
+        EmptyTown(rig);
+        for (int s = 0; s < SlotCount; ++s) rig.state.PlaceSchedule[kPark][s] = QString::number(s);
+        rig.clock.hourValue = hour;
+        rig.flow.SearchPlace();
+        QCOMPARE(rig.state.FacingPerson, QString::number(slot));
+        for (int s = 0; s < SlotCount; ++s)
+            QCOMPARE(rig.state.PersonTable[slot][Field::FirstNote + s],
+                     s == slot ? u"公園"_qs : NoPerson);
+    }
+
+    // A find fills both panels (nobody stocked: the blank stock panel), records the
+    // meeting and the note, counts a turn and opens the averaging screen.
+    void searchFindsSomebody() {
+        FlowRig rig;
+        EmptyTown(rig);
+        const QString turnsShown = rig.view.statusText(Status::Turns);
+        Meet(rig, 2);
+        const PersonRecord& person = rig.state.PersonTable[2];
+        QCOMPARE(rig.state.FacingPerson, u"2"_qs);
+        QCOMPARE(int(rig.state.MetList[0]), 2);
+        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 1);
+        QCOMPARE(person[Field::FirstNote + 4], u"公園"_qs);
+        QCOMPARE(rig.state.TurnCount, 1);
+        QCOMPARE(rig.view.statusText(Status::Turns), turnsShown);
+
+        QCOMPARE(rig.view.stockPanel.name, u"ストックなし"_qs);
+        QCOMPARE(rig.view.stockPanel.values, QStringList(TraitCount, NoPerson));
+        QVERIFY(rig.view.stockPanel.colours == QList<Rgb>(TraitCount, UnbalancedColour));
+        QVERIFY(rig.view.stockPanel.face.isEmpty());
+        QCOMPARE(rig.view.frontPanel.name, person[Field::Name]);
+        for (int k = 0; k < TraitCount; ++k) {
+            QCOMPARE(rig.view.frontPanel.values[k], person[Field::FirstTrait + k]);
+            QVERIFY(rig.view.frontPanel.colours[k] == ValueColour(person[Field::FirstTrait + k]));
+        }
+        QCOMPARE(rig.view.frontPanel.face.size(), 6);
+        QVERIFY(!rig.view.frontPanel.face.contains(QString()));
+        QCOMPARE(rig.view.log.last(), u"switch Main>Averaging"_qs);
+        QCOMPARE(rig.view.visible, Screen::Averaging);
+        QCOMPARE(rig.view.focus, Focus::AveragingBack);
+    }
+
+    // A person met again keeps one entry in the met list, and the note is written again.
+    void personMetAgain() {
+        FlowRig rig;
+        EmptyTown(rig);
+        Meet(rig, 4);
+        rig.flow.ReturnToMainScreen();
+        Meet(rig, 2);
+        rig.flow.ReturnToMainScreen();
+        rig.state.PersonTable[4][Field::FirstNote + 4] = NoPerson;
+        Meet(rig, 4);
+        QCOMPARE(rig.state.FacingPerson, u"4"_qs);
+        QCOMPARE(int(rig.state.MetList[0]), 4);
+        QCOMPARE(int(rig.state.MetList[1]), 2);
+        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 2);
+        QCOMPARE(rig.state.PersonTable[4][Field::FirstNote + 4], u"公園"_qs);
+        QCOMPARE(rig.state.TurnCount, 3);
+    }
+
+    // The tenth person fills the list; after that nobody, not even in a list that
+    // holds someone twice, is written past it.
+    void tenthPersonAndNoEleventh() {
+        FlowRig rig;
+        EmptyTown(rig);
+        for (int p = PersonCount - 1; p >= 0; --p) {
+            Meet(rig, p);
+            rig.flow.ReturnToMainScreen();
+        }
+        for (int i = 0; i < PersonCount; ++i)
+            QCOMPARE(int(rig.state.MetList[i]), PersonCount - 1 - i);
+        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 10);
+        Meet(rig, 5);
+        rig.flow.ReturnToMainScreen();
+        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 10);
+
+        rig.state.MetList = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 7};
+        const auto list = rig.state.MetList;
+        Meet(rig, 9);
+        QCOMPARE(rig.state.FacingPerson, u"9"_qs);
+        QVERIFY(rig.state.MetList == list);
+    }
+
+    // A place that closed after the player arrived is still searched, in the slot of now.
+    void searchAfterClosing() {
+        FlowRig rig;
+        rig.beginPlay();
+        rig.flow.MoveToPlace(u"デパート"_qs);
+        rig.clock.hourValue = 21;
+        rig.flow.SearchPlace();  // the generated schedule never waits at a closed place
+        QCOMPARE(rig.view.line(Screen::Main), NobodyHereMessage);
+        QCOMPARE(rig.state.TurnCount, 2);
+
+        rig.state.PlaceSchedule[kStore][7] = u"5"_qs;
+        rig.flow.SearchPlace();
+        QCOMPARE(rig.state.FacingPerson, u"5"_qs);
+        QCOMPARE(rig.state.PersonTable[5][Field::FirstNote + 7], u"デパート"_qs);
+        QCOMPARE(rig.view.visible, Screen::Averaging);
+    }
+
+    // A place none of the seven (only a damaged file could hold one) has nobody in it.
+    void searchAtUnknownPlaceFindsNobody() {
+        FlowRig rig;
+        rig.beginPlay();
+        for (auto& place : rig.state.PlaceSchedule) place.fill(u"1"_qs);
+        rig.state.CurrentPlace = u"屋上"_qs;
+        const auto met = rig.state.MetList;
+        rig.flow.SearchPlace();
+        QCOMPARE(rig.state.DialogueText, NobodyHereMessage);
+        QCOMPARE(rig.view.line(Screen::Main), NobodyHereMessage);
+        QCOMPARE(rig.state.TurnCount, 1);
+        QCOMPARE(rig.view.statusText(Status::Turns), u"1"_qs);
+        QVERIFY(rig.state.MetList == met);
+        QCOMPARE(rig.view.visible, Screen::Main);
+    }
+
+    // Before anyone is met, the personal data is only a line on the main screen.
+    void noPersonalDataYet() {
+        FlowRig rig;
+        rig.beginPlay();
+        const qsizetype before = rig.view.log.size();
+        rig.flow.OpenPersonalData();
+        QCOMPARE(rig.view.log.mid(before), QStringList{u"line Main "_qs + NoPersonalDataMessage});
+        QCOMPARE(rig.state.DialogueText, NoPersonalDataMessage);
+        QCOMPARE(rig.view.visible, Screen::Main);
+    }
+
+    // "ランキングを見る" puts the ranking in the line and leaves DialogueText alone.
+    void rankingMenuShowsTheRanking() {
+        FlowRig rig;
+        rig.beginPlay();
+        rig.flow.ShowRanking();
+        QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
+        QCOMPARE(rig.state.DialogueText, Greeting);
+    }
+
+    // Stocking copies the front panel for a turn; the same person again is refused;
+    // releasing blanks the panel for a turn; releasing again is refused. The main
+    // screen's stock label waits for the way back.
+    void stockAndRelease() {
+        FlowRig rig;
+        EmptyTown(rig);
+        Meet(rig, 2);
+        rig.flow.StockFacingPerson();
+        QCOMPARE(rig.state.StockedPerson, u"2"_qs);
+        QCOMPARE(rig.view.stockPanel, rig.view.frontPanel);
+        QCOMPARE(rig.state.TurnCount, 2);
+        QCOMPARE(rig.view.statusText(Status::Stock), NoPerson);
+
+        const QStringList log = rig.view.log;
+        const auto stocked = Snapshot(rig.state);
+        rig.flow.StockFacingPerson();
+        QCOMPARE(rig.dialogs.messages, QStringList{AlreadyStockedMessage});
+        QCOMPARE(rig.view.log, log);
+        QVERIFY(Snapshot(rig.state) == stocked);
+
+        rig.flow.ReleaseStock();
+        QCOMPARE(rig.state.StockedPerson, NoPerson);
+        QCOMPARE(rig.view.stockPanel.name, u"ストックなし"_qs);
+        QCOMPARE(rig.view.stockPanel.values, QStringList(TraitCount, NoPerson));
+        QVERIFY(rig.view.stockPanel.colours == QList<Rgb>(TraitCount, UnbalancedColour));
+        QVERIFY(rig.view.stockPanel.face.isEmpty());
+        QCOMPARE(rig.state.TurnCount, 3);
+
+        const QStringList released = rig.view.log;
+        const auto releasedState = Snapshot(rig.state);
+        rig.flow.ReleaseStock();
+        QCOMPARE(rig.dialogs.messages, (QStringList{AlreadyStockedMessage, NobodyStockedMessage}));
+        QCOMPARE(rig.view.log, released);
+        QVERIFY(Snapshot(rig.state) == releasedState);
+    }
+
+    // Someone else stocked: the search shows them in the stock panel, and stocking the
+    // person in front replaces them without a question.
+    void stockReplacesAnother() {
+        FlowRig rig;
+        EmptyTown(rig);
+        rig.state.StockedPerson = u"7"_qs;
+        Meet(rig, 2);
+        QCOMPARE(rig.view.stockPanel.name, rig.state.PersonTable[7][Field::Name]);
+        QCOMPARE(rig.view.stockPanel.face.size(), 6);
+        rig.flow.StockFacingPerson();
+        QCOMPARE(rig.state.StockedPerson, u"2"_qs);
+        QCOMPARE(rig.view.stockPanel, rig.view.frontPanel);
+        QVERIFY(rig.dialogs.questions.isEmpty());
+        QCOMPARE(rig.state.TurnCount, 2);
+    }
+
+    void averaging_data() {
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<QString>("frontShown");
+        QTest::addColumn<QString>("stockShown");
+        QTest::addColumn<bool>("frontBalanced");
+        QTest::addColumn<bool>("stockBalanced");
+        QTest::newRow("28 and 72") << 28 << 72 << u"50"_qs << u"50"_qs << true << true;
+        QTest::newRow("72 and 28") << 72 << 28 << u"50"_qs << u"50"_qs << true << true;
+        QTest::newRow("both 50") << 50 << 50 << u"50"_qs << u"50"_qs << true << true;
+        QTest::newRow("50 and 51") << 50 << 51 << u"51"_qs << u"50"_qs << false << true;
+        QTest::newRow("49 and 50") << 49 << 50 << u"50"_qs << u"49"_qs << true << false;
+        QTest::newRow("0 and 7") << 0 << 7 << u"4"_qs << u"3"_qs << false << false;
+        QTest::newRow("99 and 2") << 99 << 2 << u"51"_qs << u"50"_qs << false << true;
+    }
+    // A trait button shows the two new values on their colours in its own row only,
+    // and counts a turn.
+    void averaging() {
+        QFETCH(int, front);
+        QFETCH(int, stock);
+        QFETCH(QString, frontShown);
+        QFETCH(QString, stockShown);
+        QFETCH(bool, frontBalanced);
+        QFETCH(bool, stockBalanced);
+        FlowRig rig;
+        EmptyTown(rig);
+        rig.state.PersonTable[2][Field::FirstTrait + kTrait] = QString::number(front);
+        rig.state.PersonTable[7][Field::FirstTrait + kTrait] = QString::number(stock);
+        Recount(rig.state);
+        rig.state.StockedPerson = u"7"_qs;
+        Meet(rig, 2);
+        const ShownPerson frontBefore = rig.view.frontPanel, stockBefore = rig.view.stockPanel;
+
+        rig.flow.AverageTraitButton(kTrait);
+        QCOMPARE(int(rig.state.ChosenField), Field::FirstTrait + kTrait);
+        QCOMPARE(rig.view.frontPanel.values[kTrait], frontShown);
+        QCOMPARE(rig.view.stockPanel.values[kTrait], stockShown);
+        QVERIFY(rig.view.frontPanel.colours[kTrait] ==
+                (frontBalanced ? BalancedColour : UnbalancedColour));
+        QVERIFY(rig.view.stockPanel.colours[kTrait] ==
+                (stockBalanced ? BalancedColour : UnbalancedColour));
+        QCOMPARE(WithoutRow(rig.view.frontPanel, kTrait), WithoutRow(frontBefore, kTrait));
+        QCOMPARE(WithoutRow(rig.view.stockPanel, kTrait), WithoutRow(stockBefore, kTrait));
+        QCOMPARE(rig.state.TurnCount, 2);
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    }
+
+    void averagingRefused_data() {
+        QTest::addColumn<QString>("stocked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the person in front is stocked") << u"2"_qs << SelfAveragingMessage;
+        QTest::newRow("nobody stocked") << NoPerson << NoPartnerMessage;
+    }
+    // A refused averaging shows its message and changes no value, label or turn.
+    void averagingRefused() {
+        QFETCH(QString, stocked);
+        QFETCH(QString, message);
+        FlowRig rig;
+        EmptyTown(rig);
+        rig.state.StockedPerson = stocked;
+        Meet(rig, 2);
+        const QStringList log = rig.view.log;
+        auto expected = Snapshot(rig.state);
+        std::get<3>(expected) = Field::FirstTrait + kTrait;  // the button names the trait first
+        rig.flow.AverageTraitButton(kTrait);
+        QCOMPARE(rig.dialogs.messages, QStringList{message});
+        QCOMPARE(rig.view.log, log);
+        QVERIFY(Snapshot(rig.state) == expected);
+    }
+
+    void returnWithPeopleLeft_data() {
+        QTest::addColumn<int>("personsLeft");
+        QTest::newRow("two left") << 2;
+        QTest::newRow("the counter at 1") << 1;
+        QTest::newRow("a generated world") << -1;
+    }
+    // Going back with people left refreshes the main screen's values and picks the
+    // picture by the hour now; it counts no turn and does not end the mission.
+    void returnWithPeopleLeft() {
+        QFETCH(int, personsLeft);
+        FlowRig rig;
+        EmptyTown(rig);
+        if (personsLeft > 0) {
+            BalanceEveryone(rig.state);
+            rig.state.PersonTable[2][Field::FirstTrait] = u"49"_qs;
+            rig.state.PersonTable[7][Field::FirstTrait] = u"51"_qs;
+            Recount(rig.state);
+            rig.state.PersonsLeft = std::int16_t(personsLeft);
+        }
+        Meet(rig, 2);
+        rig.flow.StockFacingPerson();
+        rig.clock.hourValue = 18;
+        const qsizetype before = rig.view.log.size();
+        rig.flow.ReturnToMainScreen();
+        QVERIFY(rig.state.PersonsLeft >= 1);
+        QCOMPARE(rig.view.line(Screen::Main), QString());
+        QCOMPARE(rig.view.picture(Screen::Main), u"公園夜"_qs);
+        QCOMPARE(rig.view.statusText(Status::Stock), rig.state.PersonTable[2][Field::Name]);
+        QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(rig.state.PersonsLeft));
+        QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(rig.state.ItemsLeft));
+        QCOMPARE(rig.view.statusText(Status::Turns), u"2"_qs);
+        QCOMPARE(rig.state.TurnCount, 2);
+        QCOMPARE(rig.view.log.last(), u"switch Averaging>Main"_qs);
+        QVERIFY(rig.view.log.mid(before).filter(QRegularExpression(u"^(paint|wait)"_qs)).isEmpty());
+        QCOMPARE(rig.view.visible, Screen::Main);
+        QCOMPARE(rig.view.focus, Focus::Search);
+        QCOMPARE(rig.state.StoryStep, PlayStep);
+    }
+
+    void completion_data() {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("enters the ranking") << 100 << false;
+        QTest::newRow("enters the ranking, game saved") << 100 << true;
+        QTest::newRow("no entry, game saved") << 900000 << true;
+        QTest::newRow("no entry") << 900000 << false;
+    }
+    // The completion paints before each of its waits of 1, 2 and 3 seconds, asks for
+    // a name between the second and the third when the result ranks, and hands over
+    // to "数日後・・・。" on the story screen; lnk.dat keeps the saved-game flag.
+    void completion() {
+        QFETCH(int, turns);
+        QFETCH(bool, saved);
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        EmptyTown(rig);
+        if (saved) rig.flow.SaveGame();
+        const QByteArray savedGame = Bytes(rig.files.savedGamePath());
+        const QByteArray rankingBefore = Bytes(rig.files.rankingPath());
+        Meet(rig, 2);
+        BalanceEveryone(rig.state);
+        rig.state.TurnCount = turns;
+        rig.view.onPaint = [&] {
+            rig.view.log << QStringLiteral("prompts %1").arg(rig.dialogs.prompts.size());
+        };
+        const bool ranks = turns < 900000;
+
+        rig.flow.ReturnToMainScreen();
+        const QStringList log = rig.view.log.mid(rig.view.log.indexOf(u"paint"_qs) - 1);
+        QStringList expected{u"switch Averaging>Main"_qs,
+                             u"paint"_qs,
+                             u"prompts 0"_qs,
+                             u"wait 1"_qs,
+                             u"line Main "_qs + MissionCompleteMessage,
+                             u"paint"_qs,
+                             u"prompts 0"_qs,
+                             u"wait 2"_qs};
+        if (ranks) expected << u"line Main "_qs + RankingText(rig.state);
+        expected << u"paint"_qs << QStringLiteral("prompts %1").arg(int(ranks)) << u"wait 3"_qs
+                 << u"picture Story オープニング3"_qs << u"place Story@Main"_qs << u"line Story "_qs
+                 << u"line Story 数日後・・・。"_qs << u"switch Main>Story"_qs;
+        QCOMPARE(log, expected);
+
+        QCOMPARE(rig.state.StoryStep, EndingStep);
+        QCOMPARE(rig.state.DialogueText, u"数日後・・・。"_qs);
+        QCOMPARE(rig.state.TurnCount, turns);
+        QCOMPARE(rig.state.EventImageKey, u"オープニング1"_qs);
+        QCOMPARE(rig.view.visible, Screen::Story);
+        QCOMPARE(rig.view.focus, Focus::None);
+        QCOMPARE(Bytes(rig.files.savedGamePath()), savedGame);
+        if (ranks) {
+            const auto record = ReadRankingFile(Bytes(rig.files.rankingPath()));
+            QVERIFY(record);
+            QCOMPARE(record->table[0][0], u"たま"_qs);
+            QCOMPARE(record->table[0][1], u"100"_qs);
+            QCOMPARE(record->savedGameFlag, saved);
+        } else {
+            QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
+        }
+
+        rig.flow.AdvanceStory();
+        QCOMPARE(int(rig.state.StoryStep), EndingStep + 1);
+        QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
+        QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 1).text);
+    }
+
+    // Clicks and menu choices let through while the completion paints are dropped:
+    // none of them runs, and the completion ends as it would have.
+    void inputDuringCompletionIsDropped() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.dialogs.answers = {true, true};
+        EmptyTown(rig);
+        Meet(rig, 2);
+        BalanceEveryone(rig.state);
+        int paints = 0;
+        bool inside = false;
+        rig.view.onPaint = [&] {
+            if (inside) return;
+            inside = true;
+            ++paints;
+            const QStringList log = rig.view.log;
+            const auto before = Snapshot(rig.state);
+            const QStringList messages = rig.dialogs.messages;
+            rig.flow.SearchPlace();
+            rig.flow.MoveToPlace(u"コンビニ"_qs);
+            rig.flow.OpenPersonalData();
+            rig.flow.NextSaying();
+            rig.flow.ShowRanking();
+            rig.flow.ResetRanking();
+            rig.flow.SaveGame();
+            rig.flow.EraseSavedGame();
+            rig.flow.QuitGame();
+            rig.flow.StockFacingPerson();
+            rig.flow.ReleaseStock();
+            rig.flow.AverageTraitButton(0);
+            rig.flow.ReturnToMainScreen();
+            rig.flow.NextPerson();
+            rig.flow.PreviousPerson();
+            rig.flow.BackFromPersonalData();
+            rig.flow.AdvanceStory();
+            rig.flow.StartNewGame();
+            rig.flow.ContinueGame();
+            inside = false;
+            QCOMPARE(rig.view.log, log);
+            QVERIFY(Snapshot(rig.state) == before);
+            QCOMPARE(rig.dialogs.messages, messages);
+        };
+        rig.flow.ReturnToMainScreen();
+        QCOMPARE(paints, 3);
+        QVERIFY(!rig.flow.completing());
+        QCOMPARE(rig.state.StoryStep, EndingStep);
+        QCOMPARE(rig.view.visible, Screen::Story);
+        QVERIFY(!rig.view.quitCalled);
+        QVERIFY(rig.dialogs.questions.isEmpty());
+        QVERIFY(!QFile::exists(rig.files.savedGamePath()));
+        QCOMPARE(rig.state.TurnCount, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayFlow)
+#include "test_play_flow.moc"

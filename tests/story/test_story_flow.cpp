@@ -1,0 +1,291 @@
+#include <QFile>
+#include <map>
+
+#include "FlowRig.h"
+#include "story/StoryTexts.h"
+
+namespace {
+
+// The story picture each step shows, written out from the step table: the
+// steps that name a picture, the others keeping the one before.
+QString PictureOfStep(int step) {
+    static const std::map<int, QString> changes{
+        {0, u"オープニング1"_qs},  {2, u"オープニング2"_qs},  {28, u"オープニング3"_qs},
+        {29, u"オープニング4"_qs}, {32, u"オープニング5"_qs}, {34, u"オープニング6"_qs},
+        {38, u"オープニング4"_qs}, {39, u"オープニング3"_qs}, {40, u"オープニング2"_qs},
+        {43, u"オープニング7"_qs}, {44, u"オープニング1"_qs}, {46, u"オープニング3"_qs},
+        {47, u"オープニング4"_qs}, {49, u"オープニング3"_qs}, {50, u"オープニング2"_qs},
+        {51, u"エンディング1"_qs}, {52, u"エンディング2"_qs}, {53, u"エンディング3"_qs},
+        {54, u"エンディング4"_qs}};
+    return std::prev(changes.upper_bound(step))->second;
+}
+
+QString TitleFrame(int n) {
+    return QStringLiteral("タイトル画面%1").arg(n);
+}
+
+QStringList Without(QStringList log, const QString& prefix) {
+    log.removeIf([&](const QString& entry) { return entry.startsWith(prefix); });
+    return log;
+}
+
+// Plays a new game up to the last step of the opening.
+void PlayToStep44(FlowRig& rig) {
+    rig.flow.StartUp();
+    rig.flow.StartNewGame();
+    while (rig.state.StoryStep < 44) rig.flow.AdvanceStory();
+}
+
+}  // namespace
+
+class TestStoryFlow : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    // The title brightens over four firings, the fourth slows the timer to 700 ms once,
+    // and from then on frame 4 stays.
+    void titleFramesOverTime() {
+        FlowRig rig;
+        rig.flow.StartUp();
+        QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(1));
+        QCOMPARE(rig.flow.titleAnimationStep(), 1);
+        const struct {
+            int frame, interval;
+        } firings[] = {{2, 0}, {3, 0}, {4, 0}, {5, 700}, {4, 700}, {4, 700}, {4, 700}};
+        for (const auto& firing : firings) {
+            rig.flow.AnimateTitle();
+            QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(firing.frame));
+            QCOMPARE(rig.view.titleInterval, firing.interval);
+        }
+        QCOMPARE(rig.flow.titleAnimationStep(), 5);
+        QCOMPARE(rig.view.log.filter(u"interval"_qs), QStringList{u"interval 700"_qs});
+        QCOMPARE(rig.view.visible, Screen::Title);
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    }
+
+    void continueWithoutSavedGame_data() {
+        QTest::addColumn<bool>("flagged");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no saved game") << false << NoSavedGameMessage;
+        QTest::newRow("flagged, but bnt.dat missing") << true << SavedGameMissingMessage;
+    }
+    // "つづきから" without a game to load says why and changes nothing; the title goes on
+    // and a new game can still start.
+    void continueWithoutSavedGame() {
+        QFETCH(bool, flagged);
+        QFETCH(QString, message);
+        FlowRig rig;
+        if (flagged) QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files));
+        rig.flow.StartUp();
+        rig.flow.AnimateTitle();
+        const QStringList log = rig.view.log;
+        const auto before = Snapshot(rig.state);
+
+        rig.flow.ContinueGame();
+        QCOMPARE(rig.dialogs.messages, QStringList{message});
+        QCOMPARE(rig.view.log, log);
+        QVERIFY(Snapshot(rig.state) == before);
+
+        rig.flow.AnimateTitle();
+        QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(3));
+        rig.flow.StartNewGame();
+        QCOMPARE(rig.view.visible, Screen::Story);
+        QCOMPARE(rig.state.StoryStep, 0);
+    }
+
+    void continueSavedGame_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("stocked");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("park at noon, nobody stocked")
+            << u"公園"_qs << u"--"_qs << 12 << u"公園昼"_qs;
+        QTest::newRow("park at 18, person 3 stocked")
+            << u"公園"_qs << u"3"_qs << 18 << u"公園夜"_qs;
+        QTest::newRow("store at 3") << u"デパート"_qs << u"3"_qs << 3 << u"デパート"_qs;
+        QTest::newRow("store at noon") << u"デパート"_qs << u"--"_qs << 12 << u"デパート"_qs;
+    }
+    // Continuing lands on the main screen with the loaded values, the stocked person's
+    // name (or "--"), the greeting and the place's picture by the hour.
+    void continueSavedGame() {
+        QFETCH(QString, place);
+        QFETCH(QString, stocked);
+        QFETCH(int, hour);
+        QFETCH(QString, picture);
+        FlowRig rig;
+        const GameState saved = SavedGameIn(rig.files, place, stocked, 4321);
+        rig.clock.hourValue = hour;
+        rig.flow.StartUp();
+        rig.flow.ContinueGame();
+
+        QVERIFY(rig.dialogs.messages.isEmpty());
+        QCOMPARE(rig.state.StoryStep, PlayStep);
+        QCOMPARE(rig.state.TurnCount, 4321);
+        QCOMPARE(rig.state.DialogueText, Greeting);
+        QCOMPARE(rig.view.lines[Screen::Main], (QStringList{QString(), Greeting}));
+        QVERIFY(!rig.view.lines.count(Screen::Story));
+        QCOMPARE(rig.view.picture(Screen::Main), picture);
+        const QString stockName =
+            stocked == NoPerson ? NoPerson : saved.PersonTable[stocked.toInt()][Field::Name];
+        QCOMPARE(rig.view.statusText(Status::Place), place);
+        QCOMPARE(rig.view.statusText(Status::Stock), stockName);
+        QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(saved.PersonsLeft));
+        QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(saved.ItemsLeft));
+        QCOMPARE(rig.view.statusText(Status::Turns), u"4321"_qs);
+        QVERIFY(rig.view.sizedForPlay);
+        QCOMPARE(rig.view.log.filter(u"switch"_qs), QStringList{u"switch Title>Main"_qs});
+        QCOMPARE(rig.view.visible, Screen::Main);
+        QCOMPARE(rig.view.focus, Focus::Search);
+
+        // A second press of either title button, queued meanwhile, does nothing.
+        const QStringList log = rig.view.log;
+        rig.flow.StartNewGame();
+        rig.flow.ContinueGame();
+        QCOMPARE(rig.view.log, log);
+        QCOMPARE(rig.state.StoryStep, PlayStep);
+    }
+
+    // A damaged ranking file is reported once at start-up; the defaults stand in and
+    // the title works as usual.
+    void damagedRankingAtStartUp() {
+        FlowRig rig;
+        QFile file(rig.files.rankingPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"a\",\"b\r\n");
+        file.close();
+
+        rig.flow.StartUp();
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QVERIFY(
+            rig.dialogs.messages[0].startsWith(u"ランキングのファイル（lnk.dat）が壊れていた"_qs));
+        QVERIFY(rig.state.RankingTable == DefaultRanking());
+        QVERIFY(!rig.state.SavedGameFlag);
+        QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(1));
+        rig.flow.AnimateTitle();
+        QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(2));
+        rig.flow.StartNewGame();
+        QCOMPARE(rig.view.visible, Screen::Story);
+        QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(0));
+    }
+
+    // Each step of the opening shows its picture and puts exactly its own text in the
+    // line, replacing the one before.
+    void openingShowsEveryStep() {
+        FlowRig rig;
+        rig.flow.StartUp();
+        rig.flow.StartNewGame();
+        QCOMPARE(rig.view.log.filter(u"switch"_qs), QStringList{u"switch Title>Story"_qs});
+        QCOMPARE(rig.view.focus, Focus::None);
+        for (int step = 0; step < PlayStep; ++step) {
+            if (step > 0) rig.flow.AdvanceStory();
+            QCOMPARE(rig.state.StoryStep, step);
+            QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(step));
+            QCOMPARE(rig.view.lines[Screen::Story].size(), step + 1);
+            QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(step).text);
+            QCOMPARE(rig.state.DialogueText, StoryStepAt(step).text);
+        }
+        QCOMPARE(rig.view.visible, Screen::Story);
+        QVERIFY(rig.view.lines[Screen::Main].isEmpty());
+    }
+
+    void handOverToPlay_data() {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("5 o'clock") << 5 << u"公園夜"_qs;
+        QTest::newRow("6 o'clock") << 6 << u"公園昼"_qs;
+        QTest::newRow("17 o'clock") << 17 << u"公園昼"_qs;
+        QTest::newRow("18 o'clock") << 18 << u"公園夜"_qs;
+    }
+    // Step 45 grows the progress line on the story screen in six stages, then fills
+    // the main screen in order and switches to it.
+    void handOverToPlay() {
+        QFETCH(int, hour);
+        QFETCH(QString, picture);
+        FlowRig rig;
+        rig.clock.hourValue = hour;
+        PlayToStep44(rig);
+        const qsizetype before = rig.view.log.size();
+        rig.flow.AdvanceStory();
+        const QStringList log = rig.view.log.mid(before);
+
+        QStringList progress;
+        for (int stage = 1; stage <= 6; ++stage)
+            progress << u"line Story \r\n"_qs + QString(5 * stage, QChar(u'■'));
+        QCOMPARE(log.mid(0, 6), progress);
+        QCOMPARE(Without(log.mid(6), u"status"_qs),
+                 (QStringList{u"picture Main "_qs + picture, u"line Main "_qs,
+                              u"line Main "_qs + Greeting, u"size"_qs, u"switch Story>Main"_qs}));
+        // The status values are filled after the line is emptied and before the greeting.
+        const QRegularExpression status(u"status .*"_qs);
+        const qsizetype firstStatus = log.indexOf(status);
+        const qsizetype lastStatus = log.lastIndexOf(status);
+        QVERIFY(firstStatus >= 0);
+        QVERIFY(firstStatus > log.indexOf(u"line Main "_qs));
+        QVERIFY(lastStatus < log.indexOf(u"line Main "_qs + Greeting));
+
+        QCOMPARE(rig.state.StoryStep, PlayStep);
+        QVERIFY(WorldFault(rig.state).isEmpty());
+        QVERIFY(rig.state.PersonsLeft > 0);
+        QCOMPARE(rig.view.statusText(Status::Place), u"公園"_qs);
+        QCOMPARE(rig.view.statusText(Status::Stock), NoPerson);
+        QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(rig.state.PersonsLeft));
+        QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(rig.state.ItemsLeft));
+        QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);
+        QCOMPARE(rig.state.DialogueText, Greeting);
+        QCOMPARE(rig.view.line(Screen::Story), u"\r\n"_qs + QString(30, QChar(u'■')));
+        QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(44));
+        QCOMPARE(rig.view.visible, Screen::Main);
+        QCOMPARE(rig.view.focus, Focus::None);
+    }
+
+    // Before a game and during play, a click or Enter meant for the story does nothing.
+    void storyInputOffTheStoryIgnored() {
+        FlowRig rig;
+        rig.flow.StartUp();
+        rig.flow.AdvanceStory();
+        QCOMPARE(rig.state.StoryStep, 0);
+        QCOMPARE(rig.view.log, QStringList{u"picture Title "_qs + TitleFrame(1)});
+
+        rig.beginPlay();
+        const QStringList log = rig.view.log;
+        const auto before = Snapshot(rig.state);
+        rig.flow.AdvanceStory();
+        QCOMPARE(rig.view.log, log);
+        QVERIFY(Snapshot(rig.state) == before);
+    }
+
+    // The ending runs from "数日後・・・。" through step 55 with its pictures and texts,
+    // then rests at 56 without changing what is shown.
+    void endingShowsEveryStepAndRests() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.beginPlay();
+        BalanceEveryone(rig.state);
+        rig.flow.ReturnToMainScreen();
+        QCOMPARE(rig.state.StoryStep, EndingStep);
+        QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(EndingStep));
+        QCOMPARE(rig.view.line(Screen::Story), u"数日後・・・。"_qs);
+        QCOMPARE(rig.view.visible, Screen::Story);
+
+        for (int step = EndingStep + 1; step < FinalStep; ++step) {
+            const qsizetype lines = rig.view.lines[Screen::Story].size();
+            rig.flow.AdvanceStory();
+            QCOMPARE(rig.state.StoryStep, step);
+            QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(step));
+            QCOMPARE(rig.view.lines[Screen::Story].size(), lines + 1);
+            QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(step).text);
+        }
+        const QStringList lines = rig.view.lines[Screen::Story];
+        const QString text = rig.state.DialogueText;
+        for (int click = 0; click < 3; ++click) {
+            rig.flow.AdvanceStory();
+            QCOMPARE(rig.state.StoryStep, FinalStep);
+            QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(FinalStep));
+            QCOMPARE(rig.view.lines[Screen::Story], lines);
+            QCOMPARE(rig.state.DialogueText, text);
+        }
+        QCOMPARE(rig.view.visible, Screen::Story);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoryFlow)
+#include "test_story_flow.moc"

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "story/GameView.h"
+
+// A person as a panel or the personal-data screen would show them.
+struct ShownPerson {
+    QString name;
+    QString gender;      // personal-data screen only
+    QStringList values;  // the fifteen value captions
+    QList<Rgb> colours;  // their backgrounds
+    QStringList notes;   // personal-data screen only: slots 0..7
+    QStringList face;    // the six part keys drawn; empty: the box is blank
+    friend bool operator==(const ShownPerson&, const ShownPerson&) = default;
+};
+
+// The game's windows as a recorder: keeps what the flow shows on each screen,
+// and logs every call in order, so the order of paints, waits and switches
+// can be checked as well as the final picture.
+class FakeView final : public GameView {
+  public:
+    std::map<Screen, QString> pictures;
+    std::map<Screen, QStringList> lines;  // every dialogue line set, oldest first
+    std::map<Status, QString> status;
+    Screen visible = Screen::Title;
+    Focus focus = Focus::None;
+    int titleInterval = 0;  // 0: the flow never set it
+    bool sizedForPlay = false;
+    bool quitCalled = false;
+    ShownPerson stockPanel, frontPanel, personal;
+    QStringList log;
+    // Runs inside paintNow(), where the real view lets queued input through.
+    std::function<void()> onPaint;
+
+    QString picture(Screen screen) const { return value(pictures, screen); }
+    QString line(Screen screen) const {
+        const auto it = lines.find(screen);
+        return it == lines.end() || it->second.isEmpty() ? QString() : it->second.last();
+    }
+    QString statusText(Status which) const { return value(status, which); }
+
+    void showPicture(Screen screen, const QString& key) override {
+        pictures[screen] = key;
+        log << QStringLiteral("picture %1 %2").arg(name(screen), key);
+    }
+    void setDialogueLine(Screen screen, const QString& text) override {
+        lines[screen] << text;
+        log << QStringLiteral("line %1 %2").arg(name(screen), text);
+    }
+    void setStatus(Status which, const QString& text) override {
+        status[which] = text;
+        static const char* const names[] = {"Place", "Stock", "PersonsLeft", "ItemsLeft", "Turns"};
+        log << QStringLiteral("status %1 %2").arg(QLatin1String(names[int(which)]), text);
+    }
+    void setTitleTimerInterval(int milliseconds) override {
+        titleInterval = milliseconds;
+        log << QStringLiteral("interval %1").arg(milliseconds);
+    }
+    void sizeMainWindowForPlay() override {
+        sizedForPlay = true;
+        log << QStringLiteral("size");
+    }
+    void switchScreen(Screen from, Screen to, Focus newFocus) override {
+        visible = to;
+        focus = newFocus;
+        log << QStringLiteral("switch %1>%2").arg(name(from), name(to));
+    }
+    void placeAt(Screen moved, Screen anchor) override {
+        log << QStringLiteral("place %1@%2").arg(name(moved), name(anchor));
+    }
+    void setFocus(Focus newFocus) override {
+        focus = newFocus;
+        log << QStringLiteral("focus %1").arg(int(newFocus));
+    }
+    void paintNow() override {
+        log << QStringLiteral("paint");
+        if (onPaint) onPaint();
+    }
+    void wait(int seconds) override { log << QStringLiteral("wait %1").arg(seconds); }
+    void quit() override {
+        quitCalled = true;
+        log << QStringLiteral("quit");
+    }
+
+    void showPanel(Panel panel, const PersonRecord& person) override {
+        ShownPerson shown = filled(person);
+        shown.face = faceOf(person);
+        (panel == Panel::Stock ? stockPanel : frontPanel) = shown;
+        log << QStringLiteral("panel %1").arg(panel == Panel::Stock ? "Stock" : "Front");
+    }
+    void clearStockPanel() override {
+        stockPanel = ShownPerson{};
+        stockPanel.name = QStringLiteral("ストックなし");
+        for (int k = 0; k < TraitCount; ++k) {
+            stockPanel.values << NoPerson;
+            stockPanel.colours << UnbalancedColour;
+        }
+        log << QStringLiteral("panel Stock cleared");
+    }
+    void showAveragedRow(const AveragingResult& r) override {
+        if (r.trait < 0 || r.trait >= TraitCount) return;
+        const auto paint = [&](ShownPerson& panel, const QString& text, LabelColour colour) {
+            if (colour == LabelColour::Balanced) panel.colours[r.trait] = BalancedColour;
+            if (colour == LabelColour::Unbalanced) panel.colours[r.trait] = UnbalancedColour;
+            panel.values[r.trait] = text;
+        };
+        paint(frontPanel, r.frontText, r.frontColour);
+        paint(stockPanel, r.stockText, r.stockColour);
+        log << QStringLiteral("row %1").arg(r.trait);
+    }
+    void showPersonalData(const PersonRecord& person) override {
+        personal = filled(person);
+        personal.gender = person[Field::Gender];
+        for (int s = 0; s < SlotCount; ++s) personal.notes << person[Field::FirstNote + s];
+        personal.face = faceOf(person);
+        log << QStringLiteral("personal %1").arg(person[Field::Name]);
+    }
+
+    static QString name(Screen screen) {
+        static const char* const names[] = {"Title", "Story", "Main", "Averaging", "Personal"};
+        return QString::fromLatin1(names[int(screen)]);
+    }
+
+  private:
+    template <typename Map, typename Key>
+    static QString value(const Map& map, Key key) {
+        const auto it = map.find(key);
+        return it == map.end() ? QString() : it->second;
+    }
+    // Name and values, each value on the colour its text calls for.
+    static ShownPerson filled(const PersonRecord& person) {
+        ShownPerson shown;
+        shown.name = person[Field::Name];
+        for (int k = 0; k < TraitCount; ++k) {
+            const QString& text = person[Field::FirstTrait + k];
+            shown.values << text;
+            shown.colours << (LeadingNumber(text) == BalancedValue ? BalancedColour
+                                                                   : UnbalancedColour);
+        }
+        return shown;
+    }
+    static QStringList faceOf(const PersonRecord& person) {
+        QStringList keys;
+        for (int f = Field::Contour; f <= Field::Hair; ++f) keys << person[f];
+        return keys;
+    }
+};
