@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include "app/CommandLine.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
@@ -10,6 +11,11 @@
 #include "screens/Screens.h"
 
 int main(int argc, char* argv[]) {
+    int exitCode = 0;
+    const std::optional<LaunchOptions> options = ReadCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+    ApplyScale(*options);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"ポロメキア"_qs);
     QApplication::setWindowIcon(Pictures::windowIcon());

@@ -9,8 +9,9 @@
 #include <ctime>
 
 // The start-up benchmark's probe. When the variable below is set, the program
-// prints the monotonic clock in nanoseconds as soon as the given window's first
-// frame has been painted and handed to the window system, and then ends at once; the
+// prints the monotonic clock in nanoseconds (and the window's size in device pixels)
+// as soon as the given window's first frame has been painted and handed to the
+// window system, and then ends at once; the
 // benchmark compares that with the moment it started the process. Unset, it
 // costs one environment lookup. Header-only, so the benchmark's bare window
 // uses the very same probe without linking the game.
@@ -29,11 +30,15 @@ class ExitAtFirstFrame final : public QObject {
         QCoreApplication::instance()->removeEventFilter(this);
         // Runs once the whole window is painted and flushed: the paint events of
         // one frame are delivered together, before any posted event.
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [this] {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("first-frame-ns %lld\n",
                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            // The window's size in device pixels and its pixel ratio, as painted.
+            const qreal ratio = window_.devicePixelRatioF();
+            const QSize pixels = window_.size() * ratio;
+            std::printf("first-frame-window %dx%d@%g\n", pixels.width(), pixels.height(), ratio);
             std::fflush(stdout);
             // At once: the time spent tearing the windows down is no part of starting.
             std::_Exit(0);

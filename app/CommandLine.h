@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+// What a player may ask for on the command line.
+struct LaunchOptions {
+    // How much larger than 400 × 300 the game is shown (1 to 4); 0 leaves it to the desktop.
+    double scale = 0;
+};
+
+// Reads the command line before Qt starts, since the scale must be set before the
+// application object exists. After --help or --version, or on a mistake, it prints
+// what it has to and gives no options: the program then ends with exitCode.
+std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCode);
+
+// Shows the whole game at options.scale, sharp: sets Qt's scale factor, so every
+// window, font and picture is laid out and drawn at that many device pixels.
+void ApplyScale(const LaunchOptions& options);
