@@ -1,11 +1,13 @@
-# Shared by scripts/play and scripts/test: install what is missing, then build in build/.
-# Sourced, not run.
+# Shared by the scripts: install what is missing and configure build/. Each script
+# then builds only what it needs (build_targets). Sourced, not run.
+# A script may list packages of its own in EXTRA_PACKAGES before sourcing this.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
 
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          fonts-ipafont-gothic fonts-noto-cjk strace clang libclang-rt-14-dev)
+          fonts-ipafont-gothic fonts-noto-cjk strace clang libclang-rt-14-dev
+          desktop-file-utils ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,4 +25,10 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 if [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build -j"$JOBS"
+
+# build_targets [target...]: builds the given targets, or everything without any.
+build_targets() {
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build build -j"$JOBS" ${targets[@]+"${targets[@]}"}
+}

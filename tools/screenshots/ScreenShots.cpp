@@ -115,7 +115,7 @@ void fillPersonal(Screens& screens, const GameState& state) {
 
 }  // namespace
 
-bool writeAll(const QDir& out) {
+bool writeAll(const QDir& out, const QString& suffix) {
     GameState state;
     sampleGame(state);
     Screens screens(state);
@@ -126,15 +126,15 @@ bool writeAll(const QDir& out) {
     fillPersonal(screens, state);
 
     const std::array<std::pair<QWidget*, const char*>, 5> shots{{
-        {&screens.title(), "screen-title.png"},
-        {&screens.story(), "screen-story.png"},
-        {&screens.main(), "screen-main.png"},
-        {&screens.averaging(), "screen-averaging.png"},
-        {&screens.personal(), "screen-personal.png"},
+        {&screens.title(), "screen-title"},
+        {&screens.story(), "screen-story"},
+        {&screens.main(), "screen-main"},
+        {&screens.averaging(), "screen-averaging"},
+        {&screens.personal(), "screen-personal"},
     }};
     bool ok = true;
-    for (const auto& [window, file] : shots) {
-        const QString path = out.filePath(QString::fromLatin1(file));
+    for (const auto& [window, name] : shots) {
+        const QString path = out.filePath(QString::fromLatin1(name) + suffix + u".png"_qs);
         if (!window->grab().save(path)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ok = false;

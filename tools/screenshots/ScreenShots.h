@@ -7,8 +7,9 @@
 namespace ScreenShots {
 
 // Writes screen-title.png, screen-story.png, screen-main.png,
-// screen-averaging.png and screen-personal.png into out. False when a file
-// could not be written.
-bool writeAll(const QDir& out);
+// screen-averaging.png and screen-personal.png into out, with suffix before
+// ".png" (for example "@2x"), at the application's pixel ratio. False when a
+// file could not be written.
+bool writeAll(const QDir& out, const QString& suffix = {});
 
 }  // namespace ScreenShots
