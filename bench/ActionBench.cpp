@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <map>
+#include <optional>
 
 #include "model/Clock.h"
 #include "model/ClockRules.h"
@@ -130,7 +130,7 @@ std::vector<ActionTimes> RunActionBench(int rounds) {
     while (state.StoryStep < PlayStep - 1) session.flow().AdvanceStory();
     QApplication::processEvents();
     // The last step of the story generates the town and opens the main screen.
-    recorder.time("story step 44 → play (GeneratePeople, main screen)",
+    recorder.time("last story step → play (town made, main screen)",
                   [&] { session.flow().AdvanceStory(); });
 
     const Stage stage = FindStage(state);
@@ -150,6 +150,17 @@ std::vector<ActionTimes> RunActionBench(int rounds) {
     averaging.Commandストック->click();
     averaging.Command戻る->click();
     QApplication::processEvents();
+    recorder.time("first personal data (opens its screen)",
+                  [&] { main.Command情報を見る->click(); });
+    Form情報画面& personal = session.screens().personal();
+    personal.Command戻る->click();
+    QApplication::processEvents();
+
+    // The same save and load with the files in memory (tmpfs): what is left of
+    // them without the waits for the disk to confirm its writes.
+    QTemporaryDir memoryFolder(u"/dev/shm/polomekia-bench-XXXXXX"_qs);
+    const std::optional<DataFiles> memoryFiles =
+        memoryFolder.isValid() ? std::optional(DataFiles(QDir(memoryFolder.path()))) : std::nullopt;
 
     for (int round = 0; round < rounds; ++round) {
         recorder.time("move", [&] { Pick(main.Combo移動, stage.first); });
@@ -158,7 +169,6 @@ std::vector<ActionTimes> RunActionBench(int rounds) {
         recorder.time("averaging", [&] { averaging.Command1[round % TraitCount]->click(); });
         recorder.time("return to the main screen", [&] { averaging.Command戻る->click(); });
 
-        Form情報画面& personal = session.screens().personal();
         recorder.time("personal data: open", [&] { main.Command情報を見る->click(); });
         recorder.time("personal data: browse", [&] { personal.Command次へ->click(); });
         recorder.time("personal data: browse", [&] { personal.Command前へ->click(); });
@@ -170,6 +180,14 @@ std::vector<ActionTimes> RunActionBench(int rounds) {
         loaded.SavedGameFlag = true;  // as the ranking file says after a save
         recorder.time("load", [&] { LoadGame(loaded, dialogs, files); });
         recorder.addSum("save + load", "save", "load");
+        if (memoryFiles) {
+            GameState copy = state;
+            recorder.time("save, files in memory", [&] { SaveGame(copy, dialogs, *memoryFiles); });
+            recorder.time("load, files in memory",
+                          [&] { LoadGame(loaded, dialogs, *memoryFiles); });
+            recorder.addSum("save + load, files in memory", "save, files in memory",
+                            "load, files in memory");
+        }
 
         GameState town;
         ResetForNewGame(town, random);

@@ -22,6 +22,7 @@ namespace {
 constexpr double StartupTarget = 1.3;
 constexpr double MemoryTarget = 1.3;
 constexpr double ActionTargetMs = 5.0;
+constexpr int NameWidth = 50;  // characters of the action column
 
 struct StartupSeries {
     std::vector<double> ms;
@@ -94,21 +95,35 @@ bool MeasureStartup(int runs) {
 void MeasureActions(int rounds) {
     const std::vector<ActionTimes> actions = RunActionBench(rounds);
     std::printf("Player actions on a generated game, offscreen, %d rounds (ms)\n", rounds);
-    std::printf("  %-50s %15s   %-24s\n", "", "handler", "handler + repaint");
-    std::printf("  %-50s %7s %7s   %7s %7s %7s %7s\n", "action", "median", "p99", "median", "p99",
-                "CPU p99", "max");
-    bool allMet = true;
+    std::printf("  %-*s  %-17s %s\n", NameWidth, "", "handler alone", "with the repaint it causes");
+    std::printf("  %-*s %8s %8s  %8s %8s %8s %8s\n", NameWidth, "action", "median", "p99", "median",
+                "p99", "CPU p99", "max");
+    bool wallMet = true, cpuMet = true;
     for (const ActionTimes& a : actions) {
         const Summary h = Summarize(a.handler), p = Summarize(a.painted), c = Summarize(a.cpu);
         // The name column is counted in characters, not bytes.
-        const int padding = 50 - int(QString::fromStdString(a.name).size());
-        std::printf("  %s%*s %7.3f %7.3f   %7.3f %7.3f %7.3f %7.2f%s\n", a.name.c_str(),
+        const int padding = NameWidth - int(QString::fromStdString(a.name).size());
+        std::printf("  %s%*s %8.3f %8.3f  %8.3f %8.3f %8.3f %8.2f%s\n", a.name.c_str(),
                     std::max(0, padding), "", h.median, h.p99, p.median, p.p99, c.p99, p.max,
                     a.painted.size() == 1 ? "  (once)" : "");
-        if (a.painted.size() > 1 && p.p99 >= ActionTargetMs) allMet = false;
+        if (a.painted.size() == 1) continue;
+        wallMet = wallMet && p.p99 < ActionTargetMs;
+        cpuMet = cpuMet && c.p99 < ActionTargetMs;
     }
-    std::printf("  every action < %.0f ms at p99 with its repaint, save + load < %.0f ms: %s\n",
-                ActionTargetMs, ActionTargetMs, Verdict(allMet));
+    std::printf(
+        "  every repeated action < %.0f ms at p99 with its repaint, save + load < %.0f ms:\n"
+        "    on the wall clock %s; in processor time %s\n",
+        ActionTargetMs, ActionTargetMs, Verdict(wallMet), Verdict(cpuMet));
+}
+
+// The machine's load when the benchmark starts: other programs stretch wall times.
+void PrintLoad() {
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        double one = 0, five = 0;
+        if (std::fscanf(file, "%lf %lf", &one, &five) == 2)
+            std::printf("Load average at the start: %.2f (1 min), %.2f (5 min)\n\n", one, five);
+        std::fclose(file);
+    }
 }
 
 QtMessageHandler standardHandler = nullptr;
@@ -124,6 +139,7 @@ void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString
 int main(int argc, char** argv) {
     const int runs = Argument(argc, argv, "--runs", 15);
     const int rounds = Argument(argc, argv, "--rounds", 200);
+    PrintLoad();
     // Children are started before this process starts Qt or any thread.
     if (!MeasureStartup(runs)) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");

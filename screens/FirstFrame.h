@@ -9,12 +9,12 @@
 #include <ctime>
 
 // The start-up benchmark's probe. When the variable below is set, the program
-// prints the monotonic clock in nanoseconds (and the window's size in device pixels)
-// as soon as the given window's first frame has been painted and handed to the
-// window system, and then ends at once; the
-// benchmark compares that with the moment it started the process. Unset, it
-// costs one environment lookup. Header-only, so the benchmark's bare window
-// uses the very same probe without linking the game.
+// prints the monotonic clock in nanoseconds (and the window's size in device
+// pixels) as soon as the given window's first frame has been painted and handed
+// to the window system, and then ends at once; the benchmark compares that with
+// the moment it started the process. Unset, it costs one environment lookup.
+// Header-only, so the benchmark's bare window uses the very same probe without
+// linking the game.
 inline constexpr char ExitAtFirstFrameVariable[] = "POLOMEKIA_EXIT_AT_FIRST_FRAME";
 
 class ExitAtFirstFrame final : public QObject {
