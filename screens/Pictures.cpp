@@ -4,9 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "screens/SvgRender.h"
-
 #include "model/FaceParts.h"
+#include "screens/SvgRender.h"
 
 namespace Pictures {
 namespace {
