@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kFieldCount = std::tuple_size_v<PersonRecord>;
+
 bool IsPersonOrNobody(const QString& text) {
     return text == NoPerson || PersonIndex(text) >= 0;
 }
@@ -135,7 +137,7 @@ std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
     g.SavedGameFlag = in.boolean();
     for (std::int16_t& entry : g.MetList)
         entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    for (int f = 0; f < FieldCount; ++f)
+    for (int f = 0; f < kFieldCount; ++f)
         for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
@@ -161,7 +163,7 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
         w.integer(entry);
         w.endRecord();
     }
-    for (int f = 0; f < FieldCount; ++f) {
+    for (int f = 0; f < kFieldCount; ++f) {
         for (int p = 0; p < PersonCount; ++p) {
             w.text(g.PersonTable[p][f]);
             w.endRecord();

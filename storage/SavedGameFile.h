@@ -14,10 +14,9 @@ class Dialogs;
 // Records of "bnt.dat": the head record (nine values), then one value a record:
 // MetList 0..11, PersonTable field by field (person inner), PlaceSchedule slot
 // by slot (place inner). SavedGame (model/GameState.h) holds exactly these.
-inline constexpr int MetListSize = std::tuple_size_v<decltype(SavedGame::MetList)>;
-inline constexpr int FieldCount = std::tuple_size_v<PersonRecord>;
-inline constexpr int SavedGameRecordCount =
-    1 + MetListSize + PersonCount * FieldCount + SlotCount * PlaceCount;
+inline constexpr int SavedGameRecordCount = 1 + std::tuple_size_v<decltype(SavedGame::MetList)> +
+                                            PersonCount * std::tuple_size_v<PersonRecord> +
+                                            SlotCount * PlaceCount;
 inline constexpr int SavedGameValueCount = SavedGameRecordCount + 8;
 
 // The bytes of "bnt.dat" for a game, SavedGameFlag as stored. Nothing when a

@@ -45,6 +45,7 @@ int WriteSeeds(const QString& out) {
     put(u"saved_game/out_of_range"_qs, QByteArray(played).replace(",123456,", ",1000000,"));
     put(u"saved_game/invalid_cp932"_qs, QByteArray(played).replace("\"--\"", "\"\x85\x40\""));
     put(u"saved_game/too_many"_qs, played + "\"\"\r\n");
+    put(u"saved_game/two_games"_qs, start + played);
     return 0;
 }
 
