@@ -21,15 +21,11 @@
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
 #include "support/FakeDialogs.h"
+#include "support/NewWorld.h"
 
 // A world as play begins: reset, people generated, story at step 45.
 inline GameState StartOfPlay(std::uint64_t seed) {
-    GameState state;
-    SeededRandom random(seed);
-    ResetForNewGame(state, random);
-    GeneratePeople(state, random);
-    state.StoryStep = PlayStep;
-    return state;
+    return NewWorld(seed);
 }
 
 // A game in the middle of play: three persons met (entries beyond the count
