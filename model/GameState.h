@@ -65,29 +65,41 @@ int PlaceIndex(const QString& place);
 
 class RandomSource;
 
-// The single state of a game. Plain values and fixed tables, read and written
-// directly by the rules, the files and the screens.
-struct GameState {
+// Everything of the state that "bnt.dat" holds, in the file's order.
+struct SavedGame {
     std::int16_t StoryStep = 0;
-    std::int16_t ChosenField = 0;
     std::int16_t LastSaying = 0;
     QString FacingPerson;
-    QString DialogueText;
-    QString EventImageKey;
     QString CurrentPlace;
     std::int32_t TurnCount = 0;
     QString StockedPerson;
     std::int16_t PersonsLeft = 0;
     std::int16_t ItemsLeft = 0;
     bool SavedGameFlag = false;
-
+    std::array<std::int16_t, 12> MetList{};
     std::array<PersonRecord, PersonCount> PersonTable;
     // PlaceSchedule[place][slot]: a person index as text, or empty.
     std::array<std::array<QString, SlotCount>, PlaceCount> PlaceSchedule;
-    std::array<std::int16_t, 12> MetList{};
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+// The single state of a game. Plain values and fixed tables, read and written
+// directly by the rules, the files and the screens. Assigning it to a SavedGame
+// takes the saved part; assigning a SavedGame to its base replaces only that.
+struct GameState : SavedGame {
+    std::int16_t ChosenField = 0;
+    QString DialogueText;
+    QString EventImageKey;
     std::array<QString, 130> NamePool;
     // RankingTable[row][0] name, [row][1] turns as decimal text.
     std::array<std::array<QString, 2>, 3> RankingTable;
+    // "lnk.dat" is on disk but RankingTable and SavedGameFlag were not read from
+    // it (it could not be read, or was damaged and could not be kept aside): it
+    // is not overwritten until it has been read.
+    bool RankingFileUnread = false;
+
+    // Two states are never compared through their saved part by accident.
+    friend bool operator==(const GameState&, const GameState&) = delete;
 };
 
 // Start of a new game: the thirteen resets in order, the place schedule included.

@@ -1,24 +1,43 @@
 #include "storage/DataFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 
 namespace {
-// Far beyond either file (a saved game is a few kilobytes); anything larger is
-// not one of ours and is not read into memory.
-constexpr qint64 kLargestFile = 1 << 20;
+
+// Reads to the end of fd, at most LargestDataFile + 1 bytes.
+FileRead ReadToEnd(int fd, QByteArray& bytes) {
+    char chunk[64 * 1024];
+    for (;;) {
+        if (bytes.size() > LargestDataFile) return FileRead::TooLarge;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return FileRead::Unreadable;
+        }
+        if (got == 0) return FileRead::Ok;
+        bytes.append(chunk, got);
+    }
+}
+
 }  // namespace
 
 FileRead ReadWholeFile(const QString& path, QByteArray& bytes) {
     bytes.clear();
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return FileRead::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileRead::Unreadable;
-    bytes = file.read(kLargestFile + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile) {
-        bytes.clear();
-        return FileRead::Unreadable;
-    }
-    return FileRead::Ok;
+    // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes nothing
+    // for a regular file, the only kind read here.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    struct stat status {};
+    FileRead read = FileRead::Unreadable;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) read = ReadToEnd(fd, bytes);
+    // The bytes are all in memory; a close error cannot take them back.
+    ::close(fd);
+    if (read != FileRead::Ok) bytes.clear();
+    return read;
 }

@@ -19,8 +19,15 @@ class DataFiles {
     QDir directory_;
 };
 
-// The outcome of reading one whole file.
-enum class FileRead { Ok, Missing, Unreadable };
+// Far beyond either file (a saved game is a few kilobytes); a larger file is
+// not one of ours and is not read into memory.
+inline constexpr qint64 LargestDataFile = 1 << 20;
 
-// Reads a file whole into bytes. Missing only when there is no such file.
+// The outcome of reading one whole file. Missing only when there is no such
+// file; Unreadable when it is there but could not be read (an open, status or
+// read error, or not a regular file); TooLarge above LargestDataFile.
+enum class FileRead { Ok, Missing, Unreadable, TooLarge };
+
+// Reads a file whole into bytes (empty unless Ok). Never blocks on a FIFO or a
+// device: what is not a regular file is not read.
 FileRead ReadWholeFile(const QString& path, QByteArray& bytes);

@@ -1,10 +1,13 @@
 #include "storage/DurableWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -36,6 +39,44 @@ bool SyncFd(int fd) {
     return true;
 }
 
+// Follows symbolic links from directory/name to the file they finally name
+// (which need not exist yet). False, with errno set, for a loop or a bad link.
+bool FollowLinks(QByteArray& directory, QByteArray& name) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t size =
+            ::readlink((directory + '/' + name).constData(), target, sizeof target);
+        if (size < 0) return errno == EINVAL || errno == ENOENT;  // not a link, or nothing there
+        if (size == static_cast<ssize_t>(sizeof target)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        QByteArray path(target, size);
+        if (!path.startsWith('/')) path = directory + '/' + path;
+        const qsizetype slash = path.lastIndexOf('/');
+        name = path.mid(slash + 1);
+        directory = slash == 0 ? QByteArray("/") : path.left(slash);
+        if (name.isEmpty() || name == "." || name == "..") {
+            errno = EISDIR;
+            return false;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The process id in "<fileName>.tmp-<pid>-<n>", or 0 for any other name.
+pid_t TemporaryOwner(const char* entry, const QByteArray& fileName) {
+    const QByteArray prefix = fileName + ".tmp-";
+    if (std::strncmp(entry, prefix.constData(), static_cast<size_t>(prefix.size())) != 0) return 0;
+    const QList<QByteArray> parts = QByteArray(entry + prefix.size()).split('-');
+    if (parts.size() != 2) return 0;
+    bool pidOk = false, attemptOk = false;
+    const int pid = parts[0].toInt(&pidOk);
+    parts[1].toInt(&attemptOk);
+    return pidOk && attemptOk && pid > 0 ? pid : 0;
+}
+
 }  // namespace
 
 StagedFile::StagedFile(const QString& directory, const QString& fileName)
@@ -59,12 +100,35 @@ void StagedFile::discard() {
     tempName_.clear();
 }
 
+// A temporary file outlives its program only when the program died before it
+// could remove it; one whose program still runs (another copy of the game) is
+// left alone. A process id taken again since only delays the removal.
+void StagedFile::removeLeftovers() {
+    const int listFd = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* list = ::fdopendir(listFd);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(list)) {
+        const pid_t owner = TemporaryOwner(entry->d_name, fileName_);
+        if (owner == 0) continue;
+        if (owner == self || (::kill(owner, 0) != 0 && errno == ESRCH))
+            ::unlinkat(dirFd_, entry->d_name, 0);
+    }
+    ::closedir(list);
+}
+
 bool StagedFile::stage(const QByteArray& bytes) {
     discard();
     if (dirFd_ < 0) {
+        if (!FollowLinks(directory_, fileName_)) return fail("follow link", errno);
         dirFd_ = ::open(directory_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd_ < 0) return fail("open directory", errno);
     }
+    removeLeftovers();
     int fd = -1;
     QByteArray name;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -90,15 +154,16 @@ bool StagedFile::commit() {
     if (::renameat(dirFd_, tempName_.constData(), dirFd_, fileName_.constData()) != 0)
         return fail("rename", errno);
     tempName_.clear();
+    replaced_ = true;
     // The new file is in place; its directory entry still has to reach the disk.
     if (!SyncFd(dirFd_)) return fail("sync directory", errno);
     return true;
 }
 
-bool WriteFileDurably(const QString& directory, const QString& fileName, const QByteArray& bytes,
-                      QString* error) {
+Replacement WriteFileDurably(const QString& directory, const QString& fileName,
+                             const QByteArray& bytes, QString* error) {
     StagedFile file(directory, fileName);
-    const bool written = file.stage(bytes) && file.commit();
-    if (!written && error) *error = file.error();
-    return written;
+    if (file.stage(bytes) && file.commit()) return Replacement::Done;
+    if (error) *error = file.error();
+    return file.replaced() ? Replacement::Unconfirmed : Replacement::NotDone;
 }

@@ -1,6 +1,11 @@
 #include "storage/RankingFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cerrno>
+#include <cstdio>
 
 #include "model/Dialogs.h"
 #include "model/GameState.h"
@@ -12,12 +17,16 @@ namespace {
 constexpr int kValuesPerRecord = 7;
 constexpr int kLongestName = 6;
 
+constexpr qsizetype DigitsOf(std::int64_t n) {
+    return n < 10 ? 1 : 1 + DigitsOf(n / 10);
+}
+
 // Turn counts are digits only, as TurnCount can reach them.
 bool IsTurnText(const QString& text) {
-    if (text.isEmpty() || text.size() > 6) return false;
+    if (text.isEmpty() || text.size() > DigitsOf(MaxTurnCount)) return false;
     for (QChar c : text)
         if (c < u'0' || c > u'9') return false;
-    return true;
+    return text.toLongLong() <= MaxTurnCount;
 }
 
 // The number a ranking turn text stands for; a text that is none (only an
@@ -26,28 +35,57 @@ qint64 TurnsOf(const QString& text) {
     return IsTurnText(text) ? text.toLongLong() : (1LL << 40);
 }
 
-QString DamagedMessage(FileRead read, const QString& keptAs) {
-    QString text = read == FileRead::Ok
-                       ? QStringLiteral("ランキングのファイル（lnk.dat）が壊れていたため、")
-                       : QStringLiteral("ランキングのファイル（lnk.dat）を読み込めなかったため、");
-    text += QStringLiteral("ランキングを最初の状態に戻しました。");
+// keptAs: the name the damaged file was moved to, or empty when it could not be.
+QString DamagedMessage(const QString& keptAs) {
+    QString text = QStringLiteral(
+        "ランキングのファイル（lnk.dat）が壊れていたため、ランキングを最初の状態に戻しました。");
     if (!keptAs.isEmpty())
-        text += QStringLiteral("元のファイルは「%1」として残してあります。").arg(keptAs);
-    return text;
+        return text + QStringLiteral("元のファイルは「%1」として残してあります。").arg(keptAs);
+    return text + QStringLiteral(
+                      "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
+                      "残せるようになるまで、ランキングとゲームのデータは記録できません。");
 }
 
 // Moves a damaged file aside without replacing anything; the name used, or
 // empty when it could not be moved.
 QString KeepDamagedFile(const DataFiles& files) {
+    const QByteArray from = QFile::encodeName(files.rankingPath());
     for (int n = 1; n < 100; ++n) {
         const QString name = RankingFileName + QStringLiteral(".damaged") +
                              (n == 1 ? QString() : QString::number(n));
-        const QString path = QDir(files.directory()).filePath(name);
-        if (QFile::exists(path)) continue;
-        if (QFile::rename(files.rankingPath(), path)) return name;
-        return QString();
+        const QByteArray to = QFile::encodeName(QDir(files.directory()).filePath(name));
+        int moved =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EINVAL) {  // a file system without RENAME_NOREPLACE
+            if (::access(to.constData(), F_OK) == 0 || errno != ENOENT) continue;
+            moved = ::rename(from.constData(), to.constData());
+        }
+        if (moved == 0) return name;
+        if (errno != EEXIST) return QString();
     }
     return QString();
+}
+
+// Reads "lnk.dat" into the state. The player is told about a damaged file
+// here; true when the file was there but could not be read, which the caller
+// tells.
+bool ReadRankingInto(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    QByteArray bytes;
+    const FileRead read = ReadWholeFile(files.rankingPath(), bytes);
+    std::optional<RankingRecord> record;
+    if (read == FileRead::Ok) record = ReadRankingFile(bytes);
+    state.RankingTable = record ? record->table : DefaultRanking();
+    state.SavedGameFlag = record && record->savedGameFlag;
+    state.RankingFileUnread = false;
+    if (record || read == FileRead::Missing) return false;
+    if (read == FileRead::Unreadable) {
+        state.RankingFileUnread = true;
+        return true;
+    }
+    const QString keptAs = KeepDamagedFile(files);
+    state.RankingFileUnread = keptAs.isEmpty();
+    dialogs.message(DamagedMessage(keptAs));
+    return false;
 }
 
 RankingRecord RecordOf(const GameState& state) {
@@ -96,30 +134,28 @@ std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes) {
     return record;
 }
 
-bool WriteRankingRecord(const RankingRecord& record, const DataFiles& files) {
+Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files) {
     const std::optional<QByteArray> bytes = RankingFileBytes(record);
-    if (!bytes) return false;
+    if (!bytes) return Replacement::NotDone;
     return WriteFileDurably(files.directory(), RankingFileName, *bytes);
 }
 
 void LoadRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    QByteArray bytes;
-    const FileRead read = ReadWholeFile(files.rankingPath(), bytes);
-    if (read == FileRead::Ok) {
-        if (const std::optional<RankingRecord> record = ReadRankingFile(bytes)) {
-            state.RankingTable = record->table;
-            state.SavedGameFlag = record->savedGameFlag;
-            return;
-        }
-    }
-    state.RankingTable = DefaultRanking();
-    state.SavedGameFlag = false;
-    if (read == FileRead::Missing) return;
-    dialogs.message(DamagedMessage(read, KeepDamagedFile(files)));
+    if (ReadRankingInto(state, dialogs, files)) dialogs.message(RankingUnreadableMessage);
+}
+
+bool ReadRankingAgainIfUnread(GameState& state, Dialogs& dialogs, const DataFiles& files,
+                              const QString& refusal) {
+    if (!state.RankingFileUnread) return true;
+    ReadRankingInto(state, dialogs, files);
+    if (!state.RankingFileUnread) return true;
+    dialogs.message(refusal);
+    return false;
 }
 
 bool WriteRankingFile(const GameState& state, const DataFiles& files) {
-    return WriteRankingRecord(RecordOf(state), files);
+    if (state.RankingFileUnread) return false;
+    return WriteRankingRecord(RecordOf(state), files) == Replacement::Done;
 }
 
 QString RankingText(const GameState& state) {
@@ -134,18 +170,29 @@ QString RankingText(const GameState& state) {
 }
 
 void ResetRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingResetRefusedMessage)) return;
     if (!dialogs.question(RankingResetQuestion)) return;
     RankingRecord record = RecordOf(state);
     record.table = DefaultRanking();
-    if (!WriteRankingRecord(record, files)) {
-        dialogs.message(RankingWriteFailedMessage);
-        return;
+    switch (WriteRankingRecord(record, files)) {
+        case Replacement::NotDone:
+            dialogs.message(RankingWriteFailedMessage);
+            return;
+        case Replacement::Unconfirmed:
+            state.RankingTable = record.table;
+            dialogs.message(RankingResetUnconfirmedMessage);
+            return;
+        case Replacement::Done:
+            state.RankingTable = record.table;
+            dialogs.message(RankingResetMessage);
+            return;
     }
-    state.RankingTable = record.table;
-    dialogs.message(RankingResetMessage);
 }
 
 std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    // The result is compared with the ranking on disk, never with a stand-in.
+    if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingEntryRefusedMessage))
+        return std::nullopt;
     const RankingRows old = state.RankingTable;
     const qint64 turns = state.TurnCount;
     if (!(turns < TurnsOf(old[2][1]))) return std::nullopt;
@@ -170,15 +217,25 @@ std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs, const Da
     }
 
     const std::array<QString, 2> entry{name, QString::number(turns)};
-    RankingRows& rows = state.RankingTable;
+    RankingRecord record = RecordOf(state);
     if (turns < TurnsOf(old[0][1])) {
-        rows = {entry, old[0], old[1]};
+        record.table = {entry, old[0], old[1]};
     } else if (turns < TurnsOf(old[1][1])) {
-        rows = {old[0], entry, old[1]};
+        record.table = {old[0], entry, old[1]};
     } else {
-        rows = {old[0], old[1], entry};
+        record.table = {old[0], old[1], entry};
     }
-    const QString text = RankingText(state);
-    if (!WriteRankingFile(state, files)) dialogs.message(RankingWriteFailedMessage);
-    return text;
+    // The table in memory follows the file: it changes only once the file has.
+    switch (WriteRankingRecord(record, files)) {
+        case Replacement::NotDone:
+            dialogs.message(RankingWriteFailedMessage);
+            return std::nullopt;
+        case Replacement::Unconfirmed:
+            dialogs.message(RankingEntryUnconfirmedMessage);
+            break;
+        case Replacement::Done:
+            break;
+    }
+    state.RankingTable = record.table;
+    return RankingText(state);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "storage/DataFiles.h"
+#include "storage/DurableWrite.h"
 
 struct GameState;
 class Dialogs;
@@ -31,7 +32,7 @@ std::optional<QByteArray> RankingFileBytes(const RankingRecord& record);
 // Reads the bytes of "lnk.dat" (no I/O). Several whole records: the last one
 // counts. Nothing when the bytes are not code page 932, the syntax is broken,
 // the values are not a whole number of records, or a turn count is not 0 to
-// 999999 written in digits.
+// MaxTurnCount written in digits.
 std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes);
 
 // Messages of the ranking operations.
@@ -40,26 +41,54 @@ inline const QString RankingResetMessage = QStringLiteral("ランキングのデ
 inline const QString RankingPromptText =
     QStringLiteral("ターン数がランクインしました、名前を入力して下さい　　　　　　（６文字まで）");
 inline const QString RankingWriteFailedMessage = QStringLiteral(
-    "ランキングのファイル（lnk."
-    "dat）を書き込めませんでした。ディスクの空きや書き込みの権限を確かめて"
-    "下さい。");
+    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+    "確かめて下さい。ランキングは前のままです。");
+inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
+    "ランキングに記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ディスクの状態を確かめて下さい。");
+inline const QString RankingResetUnconfirmedMessage = QStringLiteral(
+    "ランキングのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ディスクの状態を確かめて下さい。");
 inline const QString NameQuoteMessage =
     QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません");
 // Followed by the characters that cannot be used.
 inline const QString NameCharactersMessage = QStringLiteral("名前に使えない文字があります：");
 
+// Start-up, when "lnk.dat" is there but cannot be read.
+inline const QString RankingUnreadableMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めませんでした。ファイルはそのまま残してあります。"
+    "読み込めるようになるまで、ランキングとゲームのデータは記録できません。");
+// An operation that would rewrite "lnk.dat" while it still cannot be read.
+inline const QString RankingEntryRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数をランキングに記録できません"
+    "でした。lnk.dat はそのまま残っています。");
+inline const QString RankingResetRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、ランキングのデータを消去できませんでした。"
+    "lnk.dat はそのまま残っています。");
+
 // Start-up: "lnk.dat" into RankingTable and SavedGameFlag. A missing file gives
 // the default ranking with no saved game and no message (the file is written at
-// the first change). A damaged or unreadable one gives the same defaults and a
-// message; the file is kept under another name ("lnk.dat.damaged", numbered
-// when taken) so that the next write does not destroy it.
+// the first change). A damaged one gives the same defaults and a message; the
+// file is kept under another name ("lnk.dat.damaged", numbered when taken) so
+// that the next write does not destroy it. One that cannot be read (or, damaged,
+// cannot be moved aside) gives the defaults, a message, stays where it is and
+// sets RankingFileUnread: every operation that writes "lnk.dat" reads it again
+// first and refuses, with a message, while it still cannot be read.
 void LoadRanking(GameState& state, Dialogs& dialogs, const DataFiles& files = DataFiles());
 
-// Writes a record to "lnk.dat", all or nothing; false when it failed.
-bool WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
+// For the operations that write "lnk.dat": true when the file may be written,
+// which after a start-up that could not read it means reading it again now
+// (RankingTable and SavedGameFlag then come from the file). Otherwise the
+// player is told refusal and false is returned.
+bool ReadRankingAgainIfUnread(GameState& state, Dialogs& dialogs, const DataFiles& files,
+                              const QString& refusal);
 
-// Writes RankingTable and SavedGameFlag to "lnk.dat", all or nothing. False
-// (and nothing changed on disk) when it failed; no message is shown.
+// Replaces "lnk.dat" with a record, all or nothing (see Replacement).
+Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
+
+// Writes RankingTable and SavedGameFlag to "lnk.dat", all or nothing; no
+// message is shown. False when the file was not written and confirmed on disk,
+// and always while RankingFileUnread holds (the file then stays untouched).
 bool WriteRankingFile(const GameState& state, const DataFiles& files = DataFiles());
 
 // "１位:name:turnsターン" CR LF "２位:…" CR LF "３位:…", no line end at the end.
@@ -73,7 +102,8 @@ void ResetRanking(GameState& state, Dialogs& dialogs, const DataFiles& files = D
 // prompts for a name (1 to 6 characters; the double quote and characters that
 // code page 932 cannot hold are refused with a message), inserts it below any
 // equal count, writes the file and returns the new RankingText for the main
-// screen's dialogue label. Nothing when the result did not enter the ranking.
-// A failed write is told to the player; the new ranking stays in memory.
+// screen's dialogue label. Nothing when the result did not enter the ranking,
+// which includes a write that failed: the player is told, and RankingTable
+// stays as the file still has it.
 std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs,
                                     const DataFiles& files = DataFiles());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPlayStep = 45;
+constexpr int kFieldCount = std::tuple_size_v<PersonRecord>;
 
 bool IsPersonOrNobody(const QString& text) {
     return text == NoPerson || PersonIndex(text) >= 0;
@@ -29,7 +29,7 @@ bool IsValidPerson(const PersonRecord& person) {
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
         const std::optional<int> value = TraitValue(person[f]);
         if (!value) return false;
-        if (*value != 50) ++unbalanced;
+        if (*value != BalancedValue) ++unbalanced;
     }
     if (person[Field::Unbalanced] != QString::number(unbalanced)) return false;
     for (int s = 0; s < SlotCount; ++s) {
@@ -43,11 +43,12 @@ bool IsValidPerson(const PersonRecord& person) {
 
 // The rules' invariants across the tables, which play relies on.
 bool IsConsistent(const SavedGame& g) {
-    if (g.StoryStep != kPlayStep || g.LastSaying < 1 || g.LastSaying > 60) return false;
+    if (g.StoryStep != PlayStep || g.LastSaying < 1 || g.LastSaying > 60) return false;
     if (!IsPersonOrNobody(g.FacingPerson) || !IsPersonOrNobody(g.StockedPerson)) return false;
     if (PlaceIndex(g.CurrentPlace) < 0) return false;
-    if (g.TurnCount < 0 || g.TurnCount > 999999) return false;
-    if (g.PersonsLeft < 0 || g.PersonsLeft > 10 || g.ItemsLeft < 0 || g.ItemsLeft > 150)
+    if (g.TurnCount < 0 || g.TurnCount > MaxTurnCount) return false;
+    if (g.PersonsLeft < 0 || g.PersonsLeft > MaxPersonsLeft || g.ItemsLeft < 0 ||
+        g.ItemsLeft > MaxItemsLeft)
         return false;
     if (!g.SavedGameFlag) return false;
 
@@ -72,7 +73,7 @@ bool IsConsistent(const SavedGame& g) {
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
         int sum = 0;
         for (const PersonRecord& person : g.PersonTable) sum += LeadingNumber(person[f]);
-        if (sum != 500) return false;
+        if (sum != TraitTotal) return false;
     }
 
     for (const auto& place : g.PlaceSchedule)
@@ -86,6 +87,7 @@ class ValueCursor {
   public:
     explicit ValueCursor(const QList<RecordValue>& values) : values_(values) {}
     bool ok() const { return ok_; }
+    bool atEnd() const { return position_ == values_.size(); }
 
     std::int64_t integer(std::int64_t low, std::int64_t high) {
         const std::optional<std::int64_t> v = IntegerValue(next(), low, high);
@@ -110,44 +112,31 @@ class ValueCursor {
     bool ok_ = true;
 };
 
-bool WriteOrSay(Dialogs& dialogs, bool written, const QString& failure) {
-    if (!written) dialogs.message(failure);
-    return written;
-}
-
-}  // namespace
-
-SavedGame SavedGameOf(const GameState& s) {
+// One set of values read as a game; nothing when a value is not of its kind or
+// the game breaks a rule.
+std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
+    constexpr std::int64_t kInt16Low = -32768, kInt16High = 32767;
     SavedGame g;
-    g.StoryStep = s.StoryStep;
-    g.LastSaying = s.LastSaying;
-    g.FacingPerson = s.FacingPerson;
-    g.CurrentPlace = s.CurrentPlace;
-    g.TurnCount = s.TurnCount;
-    g.StockedPerson = s.StockedPerson;
-    g.PersonsLeft = s.PersonsLeft;
-    g.ItemsLeft = s.ItemsLeft;
-    g.SavedGameFlag = true;
-    g.MetList = s.MetList;
-    g.PersonTable = s.PersonTable;
-    g.PlaceSchedule = s.PlaceSchedule;
+    g.StoryStep = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.LastSaying = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.FacingPerson = in.text();
+    g.CurrentPlace = in.text();
+    g.TurnCount = static_cast<std::int32_t>(in.integer(INT32_MIN, INT32_MAX));
+    g.StockedPerson = in.text();
+    g.PersonsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.ItemsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    g.SavedGameFlag = in.boolean();
+    for (std::int16_t& entry : g.MetList)
+        entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    for (int f = 0; f < kFieldCount; ++f)
+        for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
+    if (!in.ok() || !IsConsistent(g)) return std::nullopt;
     return g;
 }
 
-void ApplySavedGame(const SavedGame& g, GameState& s) {
-    s.StoryStep = g.StoryStep;
-    s.LastSaying = g.LastSaying;
-    s.FacingPerson = g.FacingPerson;
-    s.CurrentPlace = g.CurrentPlace;
-    s.TurnCount = g.TurnCount;
-    s.StockedPerson = g.StockedPerson;
-    s.PersonsLeft = g.PersonsLeft;
-    s.ItemsLeft = g.ItemsLeft;
-    s.SavedGameFlag = g.SavedGameFlag;
-    s.MetList = g.MetList;
-    s.PersonTable = g.PersonTable;
-    s.PlaceSchedule = g.PlaceSchedule;
-}
+}  // namespace
 
 std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
     RecordWriter w;
@@ -165,7 +154,7 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
         w.integer(entry);
         w.endRecord();
     }
-    for (int f = 0; f < 32; ++f) {
+    for (int f = 0; f < kFieldCount; ++f) {
         for (int p = 0; p < PersonCount; ++p) {
             w.text(g.PersonTable[p][f]);
             w.endRecord();
@@ -184,50 +173,51 @@ std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes) {
     const std::optional<QString> text = DecodeCp932(bytes);
     if (!text) return std::nullopt;
     const std::optional<QList<RecordValue>> values = SplitRecords(*text);
-    if (!values || values->size() != SavedGameValueCount) return std::nullopt;
-
-    constexpr std::int64_t kInt16Low = -32768, kInt16High = 32767;
+    if (!values || values->isEmpty() || values->size() % SavedGameValueCount != 0)
+        return std::nullopt;
     ValueCursor in(*values);
-    SavedGame g;
-    g.StoryStep = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    g.LastSaying = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    g.FacingPerson = in.text();
-    g.CurrentPlace = in.text();
-    g.TurnCount = static_cast<std::int32_t>(in.integer(INT32_MIN, INT32_MAX));
-    g.StockedPerson = in.text();
-    g.PersonsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    g.ItemsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    g.SavedGameFlag = in.boolean();
-    for (std::int16_t& entry : g.MetList)
-        entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    for (int f = 0; f < 32; ++f)
-        for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
-    for (int slot = 0; slot < SlotCount; ++slot)
-        for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
-    if (!in.ok() || !IsConsistent(g)) return std::nullopt;
-    return g;
+    std::optional<SavedGame> game;
+    while (!in.atEnd()) {
+        game = ReadOneGame(in);
+        if (!game) return std::nullopt;
+    }
+    return game;
 }
 
 void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!ReadRankingAgainIfUnread(state, dialogs, files, SaveRefusedMessage)) return;
     // Both files are staged whole and synced before either replaces its old
     // one, so a full disk or a failing sync leaves both old files as they were.
     // "bnt.dat" goes in first: the flag in "lnk.dat" turns true only after it.
-    const std::optional<QByteArray> game = SavedGameFileBytes(SavedGameOf(state));
+    SavedGame saved = state;
+    saved.SavedGameFlag = true;
+    const std::optional<QByteArray> game = SavedGameFileBytes(saved);
     const std::optional<QByteArray> ranking =
         RankingFileBytes(RankingRecord{state.RankingTable, true});
     StagedFile gameFile(files.directory(), SavedGameFileName);
     StagedFile rankingFile(files.directory(), RankingFileName);
-    const bool saved = game && ranking && gameFile.stage(*game) && rankingFile.stage(*ranking) &&
-                       gameFile.commit() && rankingFile.commit();
-    if (!saved) {
+    if (game && ranking && gameFile.stage(*game) && rankingFile.stage(*ranking) &&
+        gameFile.commit() && rankingFile.commit()) {
+        state.SavedGameFlag = true;
+        dialogs.message(SavedMessage);
+        return;
+    }
+    if (!gameFile.replaced()) {
         dialogs.message(SaveFailedMessage);
         return;
     }
-    state.SavedGameFlag = true;
-    dialogs.message(SavedMessage);
+    // "bnt.dat" holds the new game. The flag on disk is true when "lnk.dat" was
+    // replaced too, or when the old one (which SavedGameFlag agrees with) said so.
+    if (rankingFile.replaced() || state.SavedGameFlag) {
+        state.SavedGameFlag = true;
+        dialogs.message(SavedUnconfirmedMessage);
+    } else {
+        dialogs.message(SaveFailedNoGameMessage);
+    }
 }
 
 bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!ReadRankingAgainIfUnread(state, dialogs, files, ContinueRefusedMessage)) return false;
     if (!state.SavedGameFlag) {
         dialogs.message(NoSavedGameMessage);
         return false;
@@ -240,6 +230,9 @@ bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
         case FileRead::Unreadable:
             dialogs.message(SavedGameUnreadableMessage);
             return false;
+        case FileRead::TooLarge:
+            dialogs.message(SavedGameDamagedMessage);
+            return false;
         case FileRead::Ok:
             break;
     }
@@ -248,19 +241,29 @@ bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
         dialogs.message(SavedGameDamagedMessage);
         return false;
     }
-    ApplySavedGame(*game, state);
+    static_cast<SavedGame&>(state) = *game;
     return true;
 }
 
 void EraseSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    // The flag is asked of the file first when it could not be read at start-up.
+    if (!ReadRankingAgainIfUnread(state, dialogs, files, EraseRefusedMessage)) return;
     if (!state.SavedGameFlag) {
         dialogs.message(NothingToEraseMessage);
         return;
     }
     if (!dialogs.question(EraseQuestion)) return;
-    if (!WriteOrSay(dialogs, WriteRankingRecord({state.RankingTable, false}, files),
-                    EraseFailedMessage))
-        return;
-    state.SavedGameFlag = false;
-    dialogs.message(ErasedMessage);
+    switch (WriteRankingRecord({state.RankingTable, false}, files)) {
+        case Replacement::NotDone:
+            dialogs.message(EraseFailedMessage);
+            return;
+        case Replacement::Unconfirmed:
+            state.SavedGameFlag = false;
+            dialogs.message(ErasedUnconfirmedMessage);
+            return;
+        case Replacement::Done:
+            state.SavedGameFlag = false;
+            dialogs.message(ErasedMessage);
+            return;
+    }
 }

@@ -1,25 +1,31 @@
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
 
 #include "model/Averaging.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
+#include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
 #include "support/FakeDialogs.h"
+#include "support/NewWorld.h"
 
 // A world as play begins: reset, people generated, story at step 45.
 inline GameState StartOfPlay(std::uint64_t seed) {
-    GameState state;
-    SeededRandom random(seed);
-    ResetForNewGame(state, random);
-    GeneratePeople(state, random);
-    state.StoryStep = 45;
-    return state;
+    return NewWorld(seed);
 }
 
 // A game in the middle of play: three persons met (entries beyond the count
@@ -43,10 +49,28 @@ inline GameState GameInPlay(std::uint64_t seed) {
     return state;
 }
 
+// The saved part of a state as SaveGame writes it: SavedGameFlag true.
+inline SavedGame AsSaved(const GameState& state) {
+    SavedGame game = state;
+    game.SavedGameFlag = true;
+    return game;
+}
+
+inline QByteArray SavedBytes(const GameState& state) {
+    return SavedGameFileBytes(AsSaved(state)).value();
+}
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// A file's bytes, or nothing when there is no file: a missing file is not an
+// empty one.
+inline std::optional<QByteArray> ReadFileIfAny(const QString& path) {
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    return ReadBytes(path);
 }
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
@@ -55,8 +79,8 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.flush();
 }
 
-// Names in a directory other than the two data files and their kept copies:
-// temporary files left behind.
+// Names in a directory other than the two data files: temporary files left
+// behind, or kept copies.
 inline QStringList StrayFiles(const QString& directory) {
     QStringList stray = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
     stray.removeAll(u"lnk.dat"_qs);
@@ -64,5 +88,41 @@ inline QStringList StrayFiles(const QString& directory) {
     return stray;
 }
 
-// The game that the save helper program saves.
+// The game that the storage helper program plays.
 inline constexpr std::uint64_t SaveHelperSeed = 2026;
+
+// The operations that write "lnk.dat", and continue, which reads it.
+inline const QStringList kOperations{u"save"_qs, u"enter"_qs, u"reset"_qs, u"erase"_qs,
+                                     u"continue"_qs};
+
+// Runs one of kOperations as the menu or the title screen runs it, answering Yes
+// and giving a name; a ranking entry with TurnCount 1, which enters first.
+inline void RunOperation(const QString& operation, GameState& state, FakeDialogs& dialogs,
+                         const DataFiles& files) {
+    dialogs.answers = {true};
+    dialogs.promptAnswers = {u"新記録"_qs};
+    if (operation == u"save") SaveGame(state, dialogs, files);
+    if (operation == u"enter") {
+        state.TurnCount = 1;
+        EnterRanking(state, dialogs, files);
+    }
+    if (operation == u"reset") ResetRanking(state, dialogs, files);
+    if (operation == u"erase") EraseSavedGame(state, dialogs, files);
+    if (operation == u"continue") LoadGame(state, dialogs, files);
+}
+
+// Runs work on a thread of its own and waits at most ms for it. When it has not
+// finished by then (it hangs on opening the FIFO at fifo), the FIFO is opened
+// for writing, which lets the open return, and false is returned.
+inline bool FinishesWithin(int ms, const QString& fifo, const std::function<void()>& work) {
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread thread(std::move(task));
+    const bool finished = done.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready;
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    thread.join();
+    return finished;
+}

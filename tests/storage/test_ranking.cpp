@@ -1,10 +1,12 @@
-#include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <QtTest>
 
 #include "StorageFixtures.h"
 #include "model/GameState.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
+#include "support/DataFolder.h"
 #include "support/FakeDialogs.h"
 
 namespace {
@@ -25,6 +27,14 @@ GameState WithDefaultRanking(bool savedGame = false) {
     return state;
 }
 
+// Puts something that is not a regular file where "lnk.dat" belongs.
+bool MakeUnreadable(const QString& kind, const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"FIFO") return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == u"directory") return QDir().mkdir(path);
+    return QFile::link(path, path);  // a link to itself: a loop
+}
+
 }  // namespace
 
 class TestRanking : public QObject {
@@ -32,17 +42,15 @@ class TestRanking : public QObject {
 
   private Q_SLOTS:
     void init() {
-        QVERIFY(dir_.isValid());
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        files_ = DataFiles(QDir(dir_.path()));
+        QVERIFY(folder_.clear());
+        files_ = folder_.files();
     }
 
     // The default ranking with no saved game is written as exactly the documented line.
     void defaultFileIsTheDocumentedLine() {
         QVERIFY(WriteRankingFile(WithDefaultRanking(), files_));
         QCOMPARE(ReadBytes(files_.rankingPath()), kDefaultLine);
-        QCOMPARE(StrayFiles(dir_.path()), QStringList());
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
     // The ranking text has full-width places, half-width colons and no final line end.
@@ -148,7 +156,7 @@ class TestRanking : public QObject {
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages[0].contains(u"lnk.dat.damaged"), qPrintable(dialogs.messages[0]));
         QVERIFY(!QFile::exists(files_.rankingPath()));
-        QCOMPARE(ReadBytes(QDir(dir_.path()).filePath(u"lnk.dat.damaged"_qs)), bytes);
+        QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), bytes);
     }
 
     // A second damaged file does not replace the first kept one.
@@ -159,9 +167,8 @@ class TestRanking : public QObject {
         LoadRanking(state, dialogs, files_);
         QVERIFY(WriteBytes(files_.rankingPath(), "second"));
         LoadRanking(state, dialogs, files_);
-        QCOMPARE(ReadBytes(QDir(dir_.path()).filePath(u"lnk.dat.damaged"_qs)), QByteArray("first"));
-        QCOMPARE(ReadBytes(QDir(dir_.path()).filePath(u"lnk.dat.damaged2"_qs)),
-                 QByteArray("second"));
+        QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), QByteArray("first"));
+        QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged2"_qs)), QByteArray("second"));
         QVERIFY(dialogs.messages.last().contains(u"lnk.dat.damaged2"));
     }
 
@@ -192,19 +199,6 @@ class TestRanking : public QObject {
         QByteArray expected = kDefaultLine;
         expected.replace("#FALSE#", "#TRUE#");
         QCOMPARE(ReadBytes(files_.rankingPath()), expected);
-    }
-
-    // A reset that cannot be written says so and keeps the table as the file has it.
-    void failedResetChangesNothing() {
-        GameState state = WithDefaultRanking();
-        state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
-        QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
-        FakeDialogs dialogs;
-        dialogs.answers = {true};
-        ResetRanking(state, dialogs, files_);
-        QCOMPARE(state.RankingTable[0][0], u"猫"_qs);
-        QCOMPARE(dialogs.messages, QStringList{RankingWriteFailedMessage});
-        QCOMPARE(StrayFiles(dir_.path()), QStringList());
     }
 
     // The ranking cases against the default table: strict comparisons, ties rank below.
@@ -317,8 +311,178 @@ class TestRanking : public QObject {
                                         QString(6, QChar(0x3000)) + u"（６文字まで）"_qs);
     }
 
+    // A "lnk.dat" that cannot be read is said to be unreadable (not damaged) and is
+    // left where it is, without waiting on it; each operation that would rewrite it
+    // (and continue, which needs its flag) reads it again and refuses while it still
+    // cannot be read, so it is never replaced by a ranking that was not read from it.
+    void unreadableFileIsNeverOverwritten_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("refusal");
+        const QStringList refusals{SaveRefusedMessage, RankingEntryRefusedMessage,
+                                   RankingResetRefusedMessage, EraseRefusedMessage,
+                                   ContinueRefusedMessage};
+        for (const QString& kind : {u"FIFO"_qs, u"directory"_qs, u"link loop"_qs})
+            for (int i = 0; i < kOperations.size(); ++i)
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(kOperations[i]))
+                    << kind << kOperations[i] << refusals[i];
+    }
+    void unreadableFileIsNeverOverwritten() {
+        QFETCH(QString, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, refusal);
+        const QString path = files_.rankingPath();
+        QVERIFY(MakeUnreadable(kind, path));
+        const QStringList before = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System);
+        GameState state;
+        FakeDialogs dialogs;
+        QVERIFY(FinishesWithin(5000, path, [&] { LoadRanking(state, dialogs, files_); }));
+        QCOMPARE(dialogs.messages, QStringList{RankingUnreadableMessage});
+        QCOMPARE(state.RankingTable, DefaultRanking());
+        QVERIFY(!state.SavedGameFlag);
+        QVERIFY(state.RankingFileUnread);
+
+        QVERIFY(
+            FinishesWithin(5000, path, [&] { RunOperation(operation, state, dialogs, files_); }));
+        QCOMPARE(dialogs.messages, (QStringList{RankingUnreadableMessage, refusal}));
+        QCOMPARE(dialogs.questions, QStringList());
+        QCOMPARE(dialogs.prompts, QStringList());
+        QVERIFY(!WriteRankingFile(state, files_));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System), before);
+        QVERIFY(state.RankingFileUnread);
+    }
+
+    // Once the file can be read, the operation reads it first and works from what it
+    // holds: the ranking and the saved-game flag on disk are carried over, never
+    // replaced by the defaults that stood in for them.
+    void unreadableFileIsReadAgainFirst_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("ranking");  // six texts, as the file then holds it
+        QTest::addColumn<bool>("flag");
+        const QStringList kept{u"雲猫"_qs,   u"4321"_qs, u"孫子"_qs,
+                               u"750000"_qs, u"孔子"_qs, u"900000"_qs};
+        QTest::newRow("save") << u"save"_qs << QStringList{SavedMessage} << kept << true;
+        QTest::newRow("enter") << u"enter"_qs << QStringList()
+                               << QStringList{u"新記録"_qs, u"1"_qs,    u"雲猫"_qs,
+                                              u"4321"_qs,   u"孫子"_qs, u"750000"_qs}
+                               << true;
+        QTest::newRow("reset") << u"reset"_qs << QStringList{RankingResetMessage}
+                               << QStringList{u"老子"_qs,   u"600000"_qs, u"孫子"_qs,
+                                              u"750000"_qs, u"孔子"_qs,   u"900000"_qs}
+                               << true;
+        QTest::newRow("erase") << u"erase"_qs << QStringList{ErasedMessage} << kept << false;
+        QTest::newRow("continue") << u"continue"_qs << QStringList() << kept << true;
+    }
+    void unreadableFileIsReadAgainFirst() {
+        QFETCH(QString, operation);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, ranking);
+        QFETCH(bool, flag);
+        const QString path = files_.rankingPath();
+        QVERIFY(MakeUnreadable(u"FIFO"_qs, path));
+        GameState state = GameInPlay(5);
+        FakeDialogs dialogs;
+        QVERIFY(FinishesWithin(5000, path, [&] { LoadRanking(state, dialogs, files_); }));
+        dialogs.messages.clear();
+
+        RankingRecord onDisk{DefaultRanking(), true};
+        onDisk.table[0] = {u"雲猫"_qs, u"4321"_qs};
+        QVERIFY(QFile::remove(path));
+        QVERIFY(WriteRankingRecord(onDisk, files_) == Replacement::Done);
+        QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(6))));
+        RunOperation(operation, state, dialogs, files_);
+        QCOMPARE(dialogs.messages, messages);
+        QVERIFY(!state.RankingFileUnread);
+        RankingRows rows;
+        for (int i = 0; i < 6; ++i) rows[i / 2][i % 2] = ranking[i];
+        QCOMPARE(state.RankingTable, rows);
+        QCOMPARE(state.SavedGameFlag, flag);
+        QCOMPARE(ReadRankingFile(ReadBytes(path)), std::optional(RankingRecord{rows, flag}));
+    }
+
+    // A file larger than any data file is not read, though its records are whole: it
+    // is kept aside as damaged. One of exactly that size is read.
+    void sizeLimit_data() {
+        QTest::addColumn<int>("over");
+        QTest::newRow("at the limit") << 0;
+        QTest::newRow("one byte over") << 1;
+    }
+    void sizeLimit() {
+        QFETCH(int, over);
+        RankingRecord last{DefaultRanking(), true};
+        last.table[0][0].clear();
+        const qsizetype room = LargestDataFile - RankingFileBytes(last).value().size();
+        const qsizetype copies = room / kDefaultLine.size();
+        last.table[0][0] = QString(room - copies * kDefaultLine.size() + over, u'x');
+        const QByteArray bytes = kDefaultLine.repeated(copies) + RankingFileBytes(last).value();
+        QCOMPARE(bytes.size(), LargestDataFile + over);
+        QVERIFY(WriteBytes(files_.rankingPath(), bytes));
+        GameState state;
+        FakeDialogs dialogs;
+        LoadRanking(state, dialogs, files_);
+        if (over == 0) {
+            QCOMPARE(dialogs.messages, QStringList());
+            QCOMPARE(state.RankingTable, last.table);
+            QVERIFY(state.SavedGameFlag);
+            return;
+        }
+        QCOMPARE(state.RankingTable, DefaultRanking());
+        QVERIFY(!state.SavedGameFlag);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(u"lnk.dat.damaged"));
+        QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), bytes);
+    }
+
+    // A damaged file that cannot be moved aside is left in place and, like an
+    // unreadable one, not overwritten.
+    void damagedFileThatCannotBeKeptIsNotOverwritten() {
+        QVERIFY(WriteBytes(files_.rankingPath(), "\"x"));
+        for (int n = 1; n < 100; ++n)
+            QVERIFY(WriteBytes(
+                folder_.filePath(u"lnk.dat.damaged"_qs + (n == 1 ? QString() : QString::number(n))),
+                "kept"));
+        GameState state;
+        FakeDialogs dialogs;
+        LoadRanking(state, dialogs, files_);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(u"lnk.dat はそのまま残して"),
+                 qPrintable(dialogs.messages[0]));
+        QVERIFY(state.RankingFileUnread);
+        dialogs.answers = {true};
+        ResetRanking(state, dialogs, files_);
+        QCOMPARE(dialogs.messages.last(), RankingResetRefusedMessage);
+        QCOMPARE(ReadBytes(files_.rankingPath()), QByteArray("\"x"));
+    }
+
+    // A reset or a ranking entry that cannot be written says so, keeps the table as
+    // the file has it, and shows no new ranking.
+    void failedWriteChangesNothing_data() {
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("reset") << false;
+        QTest::newRow("ranking entry") << true;
+    }
+    void failedWriteChangesNothing() {
+        QFETCH(bool, entry);
+        GameState state = WithDefaultRanking();
+        state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
+        const RankingRows before = state.RankingTable;
+        QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
+        FakeDialogs dialogs;
+        dialogs.answers = {true};
+        dialogs.promptAnswers = {u"犬"_qs};
+        state.TurnCount = 7;
+        if (entry)
+            QCOMPARE(EnterRanking(state, dialogs, files_), std::nullopt);
+        else
+            ResetRanking(state, dialogs, files_);
+        QCOMPARE(state.RankingTable, before);
+        QCOMPARE(dialogs.messages, QStringList{RankingWriteFailedMessage});
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
+    }
+
   private:
-    QTemporaryDir dir_;
+    DataFolder folder_;
     DataFiles files_;
 };
 

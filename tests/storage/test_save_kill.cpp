@@ -1,203 +1,305 @@
-#include <QProcess>
-#include <QStandardPaths>
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 #include "StorageFixtures.h"
+#include "StraceRunner.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
 
 namespace {
 
-struct Run {
-    bool killed = false;
-    int exitCode = -1;
+// The files a folder holds before an operation, and what the operation should
+// leave there. Nothing: no such file (which is not an empty file).
+struct Scenario {
+    std::optional<QByteArray> oldLnk, oldBnt;
+    std::optional<QByteArray> newLnk, newBnt;
+    QStringList leftovers;  // temporary files of an ended run, to be removed
 };
 
-// The files a directory holds before the save, and what the save should write.
-struct Scenario {
-    QByteArray oldLnk, oldBnt;  // empty: no such file
-    QByteArray newLnk, newBnt;
-};
+// What an operation may leave: each file old or new.
+enum Outcome { OldOld, NewGameOldRanking, NewNew };
+
+QString ProcessIdOfNoProcess() {
+    QFile pidMax(u"/proc/sys/kernel/pid_max"_qs);
+    if (!pidMax.open(QIODevice::ReadOnly)) return u"2147483647"_qs;
+    return QString::number(pidMax.readAll().trimmed().toLongLong() + 1);
+}
+
+Scenario MakeScenario(const QString& operation, bool oldFlag, bool oldGame, bool leftovers) {
+    Scenario s;
+    RankingRecord ranking{DefaultRanking(), oldFlag};
+    ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
+    s.oldLnk = RankingFileBytes(ranking).value();
+    if (oldGame) s.oldBnt = SavedBytes(GameInPlay(1));
+    s.newBnt = s.oldBnt;
+    if (operation == u"save") {
+        ranking.savedGameFlag = true;
+        s.newBnt = SavedBytes(GameInPlay(SaveHelperSeed));
+    }
+    if (operation == u"erase") ranking.savedGameFlag = false;
+    if (operation == u"reset") ranking.table = DefaultRanking();
+    if (operation == u"enter")
+        ranking.table = {{{u"新記録"_qs, u"1"_qs}, ranking.table[0], ranking.table[1]}};
+    s.newLnk = RankingFileBytes(ranking).value();
+    if (leftovers) {
+        const QString ended = ProcessIdOfNoProcess();
+        s.leftovers = {u"bnt.dat.tmp-%1-0"_qs.arg(ended), u"lnk.dat.tmp-%1-0"_qs.arg(ended)};
+    }
+    return s;
+}
+
+// The file's inode number, which a replacement changes even where the bytes stay
+// the same; 0 when there is no file.
+ino_t Inode(const QString& dir, const QString& name) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(QDir(dir).filePath(name)).constData(), &status) != 0) return 0;
+    return status.st_ino;
+}
+
+// Lays the old files out in dir; their inode numbers, "lnk.dat" first.
+std::pair<ino_t, ino_t> Lay(const QString& dir, const Scenario& s) {
+    if (s.oldLnk) WriteBytes(QDir(dir).filePath(u"lnk.dat"_qs), *s.oldLnk);
+    if (s.oldBnt) WriteBytes(QDir(dir).filePath(u"bnt.dat"_qs), *s.oldBnt);
+    for (const QString& name : s.leftovers) WriteBytes(QDir(dir).filePath(name), "x");
+    return {Inode(dir, u"lnk.dat"_qs), Inode(dir, u"bnt.dat"_qs)};
+}
+
+std::optional<QByteArray> Lnk(const QString& dir) {
+    return ReadFileIfAny(QDir(dir).filePath(u"lnk.dat"_qs));
+}
+std::optional<QByteArray> Bnt(const QString& dir) {
+    return ReadFileIfAny(QDir(dir).filePath(u"bnt.dat"_qs));
+}
+
+// Each file is the old or the new one, whole; a flag that says true has a valid
+// game behind it and a new flag a new game; the game's own readers load the folder
+// without complaint. Returns which files are new.
+Outcome CheckAfter(const QString& dir, const Scenario& s, std::pair<ino_t, ino_t> laid,
+                   const QString& what) {
+    const std::optional<QByteArray> lnk = Lnk(dir);
+    const std::optional<QByteArray> bnt = Bnt(dir);
+    [&] {
+        QVERIFY2(lnk == s.oldLnk || lnk == s.newLnk, qPrintable(what));
+        QVERIFY2(bnt == s.oldBnt || bnt == s.newBnt, qPrintable(what));
+        QVERIFY2(lnk, qPrintable(what));
+        const std::optional<RankingRecord> ranking = ReadRankingFile(*lnk);
+        QVERIFY2(ranking, qPrintable(what));
+        if (ranking->savedGameFlag) QVERIFY2(bnt && ReadSavedGameFile(*bnt), qPrintable(what));
+        GameState state;
+        FakeDialogs dialogs;
+        LoadRanking(state, dialogs, DataFiles(QDir(dir)));
+        if (state.SavedGameFlag) QVERIFY(LoadGame(state, dialogs, DataFiles(QDir(dir))));
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(what));
+    }();
+    const bool newRanking = Inode(dir, u"lnk.dat"_qs) != laid.first;
+    const bool newGame = Inode(dir, u"bnt.dat"_qs) != laid.second;
+    [&] {
+        if (newRanking) QVERIFY2(lnk == s.newLnk, qPrintable(what));
+        if (newGame) QVERIFY2(bnt == s.newBnt, qPrintable(what));
+        if (!newRanking) QVERIFY2(lnk == s.oldLnk, qPrintable(what));
+        if (!newGame) QVERIFY2(bnt == s.oldBnt, qPrintable(what));
+        // The ranking file is replaced last: a new one means the save is complete.
+        if (newRanking && s.newBnt != s.oldBnt) QVERIFY2(newGame, qPrintable(what));
+    }();
+    if (newRanking) return NewNew;
+    return newGame ? NewGameOldRanking : OldOld;
+}
 
 }  // namespace
 
-// A save killed at any write, sync or rename, or failing there, leaves each file
-// either the old one or the new one, whole; a flag that says true always has a
-// valid saved game behind it.
+// An operation on the data files killed at any system call it makes on them, or
+// failing there, leaves each file either the old one or the new one, whole; a
+// flag that says true always has a valid game behind it; the player is told what
+// the files hold, and the ranking and flag in memory agree with them.
 class TestSaveKill : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
     void initTestCase() {
-        strace_ = QStandardPaths::findExecutable(u"strace"_qs);
-        if (strace_.isEmpty()) QSKIP("strace is not installed");
-        QProcess probe;
-        probe.start(strace_, {u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs, u"true"_qs});
-        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
-            probe.exitCode() != 0)
-            QSKIP("strace cannot trace processes here");
-        QVERIFY(QFile::exists(QStringLiteral(SAVE_HELPER)));
+        if (!strace_.usable()) QSKIP(STRACE_UNUSABLE);
     }
 
-    // Killed at the N-th call of each syscall, for every N the save reaches.
-    void killedAnywhere_data() {
+    // Killed at each call that the operation makes on the folder, counted from where
+    // it starts, every intermediate state is sound, the states expected between the
+    // renames are all reached, and the next run removes what the killed one left.
+    void killedAtEveryCall_data() {
+        QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("oldFlag");
         QTest::addColumn<bool>("oldGame");
-        QTest::addColumn<QString>("syscalls");
-        for (const QString& syscalls : {u"write"_qs, u"fsync"_qs, u"rename,renameat,renameat2"_qs,
-                                        u"close"_qs, u"unlink,unlinkat"_qs}) {
-            QTest::addRow("no saved game, %s", qPrintable(syscalls)) << false << false << syscalls;
-            QTest::addRow("flag false over an old game, %s", qPrintable(syscalls))
-                << false << true << syscalls;
-            QTest::addRow("replacing a saved game, %s", qPrintable(syscalls))
-                << true << true << syscalls;
-        }
+        QTest::addColumn<bool>("leftovers");
+        QTest::newRow("save, no saved game") << u"save"_qs << false << false << false;
+        QTest::newRow("save, flag false over an old game") << u"save"_qs << false << true << false;
+        QTest::newRow("save, replacing a saved game, with leftovers")
+            << u"save"_qs << true << true << true;
+        QTest::newRow("ranking entry") << u"enter"_qs << true << true << true;
+        QTest::newRow("erase") << u"erase"_qs << true << true << false;
+        QTest::newRow("reset") << u"reset"_qs << false << false << false;
     }
-    void killedAnywhere() {
+    void killedAtEveryCall() {
+        QFETCH(QString, operation);
         QFETCH(bool, oldFlag);
         QFETCH(bool, oldGame);
-        QFETCH(QString, syscalls);
-        const Scenario scenario = MakeScenario(oldFlag, oldGame);
-        int kills = 0;
-        for (int n = 1; n <= 400; ++n) {
-            QTemporaryDir dir;
+        QFETCH(bool, leftovers);
+        const Scenario scenario = MakeScenario(operation, oldFlag, oldGame, leftovers);
+        QList<TracedCall> calls;
+        {
+            ScratchDir dir;
             Lay(dir.path(), scenario);
-            const Run run =
-                RunHelper(dir.path(), u"%1:signal=SIGKILL:when=%2"_qs.arg(syscalls).arg(n));
-            CheckAfter(dir.path(), scenario, u"%1 #%2"_qs.arg(syscalls).arg(n));
-            if (!run.killed) {
-                // Past the last call: the save went through whole.
-                QCOMPARE(run.exitCode, 0);
-                QCOMPARE(ReadBytes(QDir(dir.path()).filePath(u"lnk.dat"_qs)), scenario.newLnk);
-                QCOMPARE(ReadBytes(QDir(dir.path()).filePath(u"bnt.dat"_qs)), scenario.newBnt);
-                QCOMPARE(StrayFiles(dir.path()), QStringList());
-                break;
-            }
-            ++kills;
+            calls = strace_.callsOn(operation, dir.path());
         }
-        // Every file's write, sync and rename was hit at least once.
-        const int least = syscalls == u"fsync" ? 4 : syscalls.startsWith(u"unlink") ? 0 : 2;
-        QVERIFY2(kills >= least, qPrintable(QString::number(kills)));
+        // The operation's own calls were seen: no count of program start-up's.
+        QVERIFY(StraceRunner::Find(calls, u"renameat"_qs, {u"lnk.dat.tmp-PID-"_qs}));
+        if (leftovers)
+            QVERIFY(StraceRunner::Find(calls, u"unlinkat"_qs, {u"lnk.dat.tmp-PID-0"_qs}));
+
+        QSet<int> reached;
+        for (const TracedCall& call : calls) {
+            ScratchDir dir;
+            const auto laid = Lay(dir.path(), scenario);
+            const HelperRun run = strace_.run(
+                operation, dir.path(),
+                {u"-e"_qs, u"inject=%1:signal=SIGKILL:when=%2"_qs.arg(call.name).arg(call.nth)},
+                true);
+            QVERIFY2(run.killed, qPrintable(call.line));
+            QCOMPARE(StraceRunner::Key(run.lastCall), StraceRunner::Key(call.line));
+            reached.insert(CheckAfter(dir.path(), scenario, laid, call.line));
+            if (QTest::currentTestFailed()) return;
+
+            // The next save writes both files and leaves no temporary file behind.
+            GameState state = GameInPlay(SaveHelperSeed);
+            FakeDialogs dialogs;
+            LoadRanking(state, dialogs, DataFiles(QDir(dir.path())));
+            SaveGame(state, dialogs, DataFiles(QDir(dir.path())));
+            QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+            QCOMPARE(StrayFiles(dir.path()), QStringList());
+        }
+        const QSet<int> expected = operation == u"save"
+                                       ? QSet<int>{OldOld, NewGameOldRanking, NewNew}
+                                       : QSet<int>{OldOld, NewNew};
+        QCOMPARE(reached, expected);
     }
 
-    // Injected errors make the save report failure; before anything is renamed
-    // both old files stay exactly as they were and no temporary file is left.
+    // An error injected at one call makes the operation report what the files then
+    // hold; before the first rename both old files stay exactly as they were; no
+    // temporary file is left; the ranking and flag in memory match "lnk.dat".
     void injectedErrors_data() {
-        QTest::addColumn<QString>("inject");
-        QTest::addColumn<bool>("oldFilesKept");  // false: "bnt.dat" may already be new
-        QTest::newRow("full disk writing bnt.dat") << u"write:error=ENOSPC:when=1"_qs << true;
-        QTest::newRow("full disk writing lnk.dat") << u"write:error=ENOSPC:when=2"_qs << true;
-        QTest::newRow("I/O error syncing bnt.dat") << u"fsync:error=EIO:when=1"_qs << true;
-        QTest::newRow("I/O error syncing lnk.dat") << u"fsync:error=EIO:when=2"_qs << true;
-        QTest::newRow("rename of bnt.dat fails")
-            << u"rename,renameat,renameat2:error=EACCES:when=1"_qs << true;
-        QTest::newRow("rename of lnk.dat fails")
-            << u"rename,renameat,renameat2:error=EXDEV:when=2"_qs << false;
-        QTest::newRow("I/O error syncing the directory") << u"fsync:error=EIO:when=3"_qs << false;
-        QTest::newRow("I/O error syncing the directory at the end")
-            << u"fsync:error=EIO:when=4"_qs << false;
-        QTest::newRow("disk full creating the temporary file")
-            << u"openat:error=ENOSPC:when=%1"_qs << true;
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("oldFlag");
+        QTest::addColumn<QString>("call");  // name
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const QStringList bnt{u"bnt.dat.tmp-PID-"_qs};
+        const QStringList lnk{u"lnk.dat.tmp-PID-"_qs};
+        const QStringList folder{u"<DIR>"_qs};  // the folder's own descriptor
+        for (bool flag : {false, true}) {
+            const char* f = flag ? "flag true" : "flag false";
+            const QString halfway = flag ? SavedUnconfirmedMessage : SaveFailedNoGameMessage;
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("save, %s, %s", f, what) << u"save"_qs << flag;
+            };
+            row("opening the folder") << u"openat"_qs << QStringList{u"\"DIR\""_qs} << 1
+                                      << u"EMFILE"_qs << int(OldOld) << SaveFailedMessage;
+            row("creating bnt.dat's file")
+                << u"openat"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
+            row("full disk writing bnt.dat")
+                << u"write"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
+            row("syncing bnt.dat")
+                << u"fsync"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+            row("closing bnt.dat")
+                << u"close"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+            row("full disk writing lnk.dat")
+                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
+            row("syncing lnk.dat")
+                << u"fsync"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+            row("closing lnk.dat")
+                << u"close"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+            row("renaming bnt.dat")
+                << u"renameat"_qs << bnt << 1 << u"EACCES"_qs << int(OldOld) << SaveFailedMessage;
+            row("syncing the folder after bnt.dat")
+                << u"fsync"_qs << folder << 1 << u"EIO"_qs << int(NewGameOldRanking) << halfway;
+            row("renaming lnk.dat")
+                << u"renameat"_qs << lnk << 1 << u"EXDEV"_qs << int(NewGameOldRanking) << halfway;
+            row("syncing the folder after lnk.dat") << u"fsync"_qs << folder << 2 << u"EIO"_qs
+                                                    << int(NewNew) << SavedUnconfirmedMessage;
+        }
+        struct Single {
+            const char* operation;
+            QString failed, unconfirmed;
+        };
+        for (const Single& op :
+             {Single{"enter", RankingWriteFailedMessage, RankingEntryUnconfirmedMessage},
+              Single{"erase", EraseFailedMessage, ErasedUnconfirmedMessage},
+              Single{"reset", RankingWriteFailedMessage, RankingResetUnconfirmedMessage}}) {
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", op.operation, what)
+                       << QString::fromLatin1(op.operation) << true;
+            };
+            row("full disk writing lnk.dat")
+                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << int(OldOld) << op.failed;
+            row("closing lnk.dat")
+                << u"close"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << op.failed;
+            row("renaming lnk.dat")
+                << u"renameat"_qs << lnk << 1 << u"EACCES"_qs << int(OldOld) << op.failed;
+            row("syncing the folder")
+                << u"fsync"_qs << folder << 1 << u"EIO"_qs << int(NewNew) << op.unconfirmed;
+        }
     }
     void injectedErrors() {
-        QFETCH(QString, inject);
-        QFETCH(bool, oldFilesKept);
-        for (bool oldFlag : {false, true}) {
-            const Scenario scenario = MakeScenario(oldFlag, true);
-            QTemporaryDir dir;
-            Lay(dir.path(), scenario);
-            QString injection = inject;
-            if (injection.contains(u"%1"))  // the first file the save creates
-                injection = injection.arg(CountOpenAtBeforeSave(scenario) + 1);
-            const Run run = RunHelper(dir.path(), injection);
-            QVERIFY(!run.killed);
-            QCOMPARE(run.exitCode, 3);  // failure reported, never "記録しました"
-            CheckAfter(dir.path(), scenario, injection);
-            QCOMPARE(StrayFiles(dir.path()), QStringList());
-            const QByteArray lnk = ReadBytes(QDir(dir.path()).filePath(u"lnk.dat"_qs));
-            const QByteArray bnt = ReadBytes(QDir(dir.path()).filePath(u"bnt.dat"_qs));
-            if (oldFilesKept) {
-                QCOMPARE(lnk, scenario.oldLnk);
-                QCOMPARE(bnt, scenario.oldBnt);
-            }
+        QFETCH(QString, operation);
+        QFETCH(bool, oldFlag);
+        QFETCH(QString, call);
+        QFETCH(QStringList, parts);
+        QFETCH(int, occurrence);
+        QFETCH(QString, error);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        const Scenario scenario = MakeScenario(operation, oldFlag, true, false);
+        const QString key = operation + (oldFlag ? u" true"_qs : u" false"_qs);
+        if (!traces_.contains(key)) {
+            ScratchDir traced;
+            Lay(traced.path(), scenario);
+            traces_[key] = strace_.callsOn(operation, traced.path());
         }
+        const std::optional<TracedCall> target =
+            StraceRunner::Find(traces_[key], call, parts, occurrence);
+        ScratchDir dir;
+        const auto laid = Lay(dir.path(), scenario);
+        QVERIFY2(target, "the operation makes no such call");
+        const QString injection =
+            u"inject=%1:error=%2:when=%3"_qs.arg(call, error).arg(target->nth);
+        const HelperRun run = strace_.run(operation, dir.path(), {u"-e"_qs, injection});
+        QVERIFY(!run.killed && !run.timedOut);
+        QCOMPARE(run.messages, QStringList{message});
+        QCOMPARE(int(CheckAfter(dir.path(), scenario, laid, injection)), outcome);
+        QCOMPARE(StrayFiles(dir.path()), QStringList());
+        QCOMPARE(run.memory, Lnk(dir.path()).value_or(QByteArray()));
+    }
+
+    // Each temporary file reaches the disk before it replaces its file, and the
+    // folder after: the sync of a file is on the file itself, not on its folder.
+    void syncsComeBeforeEachRename() {
+        const Scenario scenario = MakeScenario(u"save"_qs, true, true, false);
+        ScratchDir dir;
+        Lay(dir.path(), scenario);
+        QStringList order;
+        for (const TracedCall& call : strace_.callsOn(u"save"_qs, dir.path())) {
+            const bool onBnt = call.line.contains(u"bnt.dat.tmp-PID-");
+            const bool onLnk = call.line.contains(u"lnk.dat.tmp-PID-");
+            const QString file = onBnt ? u"bnt"_qs : onLnk ? u"lnk"_qs : u"folder"_qs;
+            if (call.name == u"fsync" || call.name == u"renameat") order << call.name + u' ' + file;
+        }
+        QCOMPARE(order, (QStringList{u"fsync bnt"_qs, u"fsync lnk"_qs, u"renameat bnt"_qs,
+                                     u"fsync folder"_qs, u"renameat lnk"_qs, u"fsync folder"_qs}));
     }
 
   private:
-    static Scenario MakeScenario(bool oldFlag, bool oldGame) {
-        Scenario s;
-        RankingRecord ranking{DefaultRanking(), oldFlag};
-        ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
-        s.oldLnk = RankingFileBytes(ranking).value();
-        if (oldGame) s.oldBnt = SavedGameFileBytes(SavedGameOf(GameInPlay(1))).value();
-        ranking.savedGameFlag = true;
-        s.newLnk = RankingFileBytes(ranking).value();
-        s.newBnt = SavedGameFileBytes(SavedGameOf(GameInPlay(SaveHelperSeed))).value();
-        return s;
-    }
-
-    static void Lay(const QString& dir, const Scenario& s) {
-        QVERIFY(WriteBytes(QDir(dir).filePath(u"lnk.dat"_qs), s.oldLnk));
-        if (!s.oldBnt.isEmpty()) QVERIFY(WriteBytes(QDir(dir).filePath(u"bnt.dat"_qs), s.oldBnt));
-    }
-
-    Run RunHelper(const QString& dir, const QString& inject) {
-        QProcess process;
-        process.start(strace_, {u"-f"_qs, u"-qq"_qs, u"-o"_qs, u"/dev/null"_qs, u"-e"_qs,
-                                u"inject="_qs + inject, QStringLiteral(SAVE_HELPER), dir});
-        Run run;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            qWarning("helper timed out");
-            return run;
-        }
-        // strace ends itself with the tracee's signal.
-        run.killed =
-            process.exitStatus() == QProcess::CrashExit || process.exitCode() == 128 + SIGKILL;
-        run.exitCode = process.exitCode();
-        return run;
-    }
-
-    // How many openat calls the helper makes before the save starts: the save
-    // then creates its first temporary file.
-    int CountOpenAtBeforeSave(const Scenario& scenario) {
-        QTemporaryDir dir;
-        Lay(dir.path(), scenario);
-        const QString log = QDir(dir.path()).filePath(u"trace"_qs);
-        QProcess process;
-        process.start(strace_, {u"-f"_qs, u"-qq"_qs, u"-e"_qs, u"trace=openat"_qs, u"-o"_qs, log,
-                                QStringLiteral(SAVE_HELPER), dir.path()});
-        process.waitForFinished(60000);
-        const QList<QByteArray> lines = ReadBytes(log).split('\n');
-        for (int i = 0; i < lines.size(); ++i)
-            if (lines[i].contains("bnt.dat.tmp-")) return i;
-        return 0;
-    }
-
-    // Each file is the old or the new one, whole; the flag true has a valid game
-    // behind it; the game's own readers load the directory without complaint.
-    static void CheckAfter(const QString& dir, const Scenario& s, const QString& what) {
-        const QByteArray lnk = ReadBytes(QDir(dir).filePath(u"lnk.dat"_qs));
-        const QByteArray bnt = ReadBytes(QDir(dir).filePath(u"bnt.dat"_qs));
-        QVERIFY2(lnk == s.oldLnk || lnk == s.newLnk, qPrintable(what));
-        QVERIFY2(bnt == s.oldBnt || bnt == s.newBnt, qPrintable(what));
-        const std::optional<RankingRecord> ranking = ReadRankingFile(lnk);
-        QVERIFY2(ranking, qPrintable(what));
-        if (ranking->savedGameFlag) QVERIFY2(ReadSavedGameFile(bnt), qPrintable(what));
-        if (lnk == s.newLnk && lnk != s.oldLnk) QVERIFY2(bnt == s.newBnt, qPrintable(what));
-
-        GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, DataFiles(QDir(dir)));
-        QCOMPARE(state.SavedGameFlag, ranking->savedGameFlag);
-        if (state.SavedGameFlag) QVERIFY(LoadGame(state, dialogs, DataFiles(QDir(dir))));
-        QCOMPARE(dialogs.messages, QStringList());
-    }
-
-    QString strace_;
+    StraceRunner strace_;
+    QHash<QString, QList<TracedCall>> traces_;  // by operation and old flag
 };
 
 QTEST_GUILESS_MAIN(TestSaveKill)

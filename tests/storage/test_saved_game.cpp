@@ -1,10 +1,12 @@
-#include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <QtTest>
 
 #include "StorageFixtures.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
 #include "storage/SavedGameFile.h"
+#include "support/DataFolder.h"
 
 namespace {
 
@@ -37,16 +39,79 @@ struct Snapshot {
     QString dialogue;
     QString firstName;
     explicit Snapshot(const GameState& s)
-        : saved(SavedGameOf(s)),
-          flag(s.SavedGameFlag),
-          dialogue(s.DialogueText),
-          firstName(s.NamePool[0]) {}
+        : saved(s), flag(s.SavedGameFlag), dialogue(s.DialogueText), firstName(s.NamePool[0]) {}
     bool operator==(const Snapshot&) const = default;
 };
 
-QByteArray SavedBytes(const GameState& state) {
-    return SavedGameFileBytes(SavedGameOf(state)).value();
+// A game written by hand from the file's layout, not by the writer: a
+// different value in every position that the rules leave room for, so that a
+// value read into the wrong place shows. Persons p and 9 - p mirror each other
+// around 50 so that every trait adds up to 500; person p keeps min(p, 9 - p)
+// traits at 50.
+namespace hand {
+const QStringList kNames{u"青木"_qs, u"伊東"_qs, u"上野"_qs, u"江藤"_qs, u"大石"_qs,
+                         u"加納"_qs, u"木下"_qs, u"久保"_qs, u"小池"_qs, u"佐野"_qs};
+const std::array<std::int16_t, 12> kMetList{5, 2, 8, 0, 9, 1, 7, 3, 6, 4, 10, 6};
+constexpr int kPersonsLeft = 10;
+constexpr int kItemsLeft = 2 * (15 + 14 + 13 + 12 + 11);
+
+int TraitValue(int trait, int person) {
+    const int pair = std::min(person, 9 - person);
+    const int away = trait < pair ? 0 : 1 + (7 * trait + 3 * pair) % 40;
+    return person == pair ? 50 + away : 50 - away;
 }
+
+QString Cell(int field, int p) {
+    const bool male = p % 2 == 0;
+    const QString sex = male ? u"b"_qs : u"g"_qs;
+    const auto n = [](int v) { return QString::number(v); };
+    if (field == Field::Name) return kNames[p];
+    if (field == Field::Gender) return male ? u"男"_qs : u"女"_qs;
+    if (field <= Field::LastTrait) return n(TraitValue(field - Field::FirstTrait, p));
+    if (field < Field::Unbalanced) {
+        const int slot = field - Field::FirstNote;
+        return (p + slot) % 3 == 0 ? u"--"_qs : PlaceNames()[(p + 2 * slot) % PlaceCount];
+    }
+    if (field == Field::Unbalanced) return n(15 - std::min(p, 9 - p));
+    if (field == Field::Contour) return u"輪郭"_qs + n(1 + (p / 2) % 2);
+    if (field == Field::Eyes) return u"目"_qs + sex + n(1 + p / 2);
+    if (field == Field::Eyebrows) return u"眉毛"_qs + sex + n(1 + p % 3);
+    if (field == Field::Mouth) return u"口"_qs + n(1 + p % 6);
+    if (field == Field::Nose) return u"鼻"_qs + n(1 + (p + 1) % 3);
+    return u"髪"_qs + sex + n(1 + p % 4);
+}
+
+QString ScheduleCell(int place, int slot) {
+    const int v = (3 * place + 5 * slot) % 11;
+    return v == 10 ? QString() : QString::number(v);
+}
+
+// The values in file order, each as written.
+QStringList Values() {
+    QStringList values{u"45"_qs,
+                       u"12"_qs,
+                       u"\"3\""_qs,
+                       u"\"カフェ\""_qs,
+                       u"4321"_qs,
+                       u"\"7\""_qs,
+                       QString::number(kPersonsLeft),
+                       QString::number(kItemsLeft),
+                       u"#TRUE#"_qs};
+    for (std::int16_t entry : kMetList) values << QString::number(entry);
+    for (int f = 0; f < 32; ++f)
+        for (int p = 0; p < 10; ++p) values << u'"' + Cell(f, p) + u'"';
+    for (int slot = 0; slot < 8; ++slot)
+        for (int place = 0; place < 7; ++place) values << u'"' + ScheduleCell(place, slot) + u'"';
+    return values;
+}
+
+// The file as the layout has it: the nine head values on the first line, then
+// one value a line.
+QString AsLaidOut() {
+    const QStringList values = Values();
+    return values.mid(0, 9).join(u',') + u"\r\n"_qs + values.mid(9).join(u"\r\n"_qs) + u"\r\n"_qs;
+}
+}  // namespace hand
 
 }  // namespace
 
@@ -55,10 +120,8 @@ class TestSavedGame : public QObject {
 
   private Q_SLOTS:
     void init() {
-        QVERIFY(dir_.isValid());
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-        files_ = DataFiles(QDir(dir_.path()));
+        QVERIFY(folder_.clear());
+        files_ = folder_.files();
     }
 
     // A game saved as play starts begins with the documented head record and has
@@ -119,7 +182,7 @@ class TestSavedGame : public QObject {
         QVERIFY(loaded.SavedGameFlag);
         QVERIFY(LoadGame(loaded, title, files_));
         QCOMPARE(title.messages, QStringList());
-        QCOMPARE(SavedGameOf(loaded), SavedGameOf(played));
+        QCOMPARE(SavedGame(loaded), SavedGame(played));
         QCOMPARE(loaded.StockedPerson, u"3"_qs);
         QCOMPARE(loaded.FacingPerson, u"7"_qs);
         QCOMPARE(loaded.MetList,
@@ -136,93 +199,180 @@ class TestSavedGame : public QObject {
     // agree with the rules).
     void everyGeneratedWorldLoads() {
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
-            const SavedGame game = SavedGameOf(StartOfPlay(seed));
+            const SavedGame game = AsSaved(StartOfPlay(seed));
             const std::optional<SavedGame> back =
                 ReadSavedGameFile(SavedGameFileBytes(game).value());
             QVERIFY2(back && *back == game, qPrintable(QString::number(seed)));
         }
     }
 
-    // A damaged "bnt.dat" with the flag true gives its message and changes no state.
+    // A damaged "bnt.dat" with the flag true gives its message and changes no state;
+    // so does one that is not a file to read, without waiting on it.
     void damagedFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("fifo");  // a FIFO stands where the file belongs
         const QByteArray good = SavedBytes(GameInPlay(5));
         const QString damaged = SavedGameDamagedMessage;
-        QTest::newRow("empty") << QByteArray() << damaged;
+        QTest::newRow("empty") << QByteArray() << damaged << false;
         for (int cut : {1, 20, 50, 1000, 2000})
-            QTest::addRow("cut at byte %d", cut) << good.left(cut) << damaged;
-        QTest::newRow("cut in the middle") << good.left(good.size() / 2) << damaged;
-        QTest::newRow("cut inside the last value") << good.chopped(3) << damaged;
+            QTest::addRow("cut at byte %d", cut) << good.left(cut) << damaged << false;
+        QTest::newRow("cut in the middle") << good.left(good.size() / 2) << damaged << false;
+        QTest::newRow("cut inside the last value") << good.chopped(3) << damaged << false;
         QTest::newRow("cut before the last line")
-            << good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2) << damaged;
+            << good.left(good.lastIndexOf("\r\n", good.size() - 3) + 2) << damaged << false;
         QTest::newRow("invalid code page 932")
-            << QByteArray(good).replace("\"--\"", "\"\x85\x40\"") << damaged;
-        QTest::newRow("lone lead byte at the end") << good + "\x82" << damaged;
+            << QByteArray(good).replace("\"--\"", "\"\x85\x40\"") << damaged << false;
+        QTest::newRow("lone lead byte at the end") << good + "\x82" << damaged << false;
         QTest::newRow("unbalanced quote")
-            << WithLine(good, PersonLine(0, 4), u"\"abc"_qs) << damaged;
-        QTest::newRow("story step 44") << QByteArray(good).replace("45,37,", "44,37,") << damaged;
+            << WithLine(good, PersonLine(0, 4), u"\"abc"_qs) << damaged << false;
+        QTest::newRow("story step 44")
+            << QByteArray(good).replace("45,37,", "44,37,") << damaged << false;
         QTest::newRow("turns above 999999")
-            << QByteArray(good).replace(",123456,", ",1000000,") << damaged;
+            << QByteArray(good).replace(",123456,", ",1000000,") << damaged << false;
         QTest::newRow("turns beyond 32 bits")
-            << QByteArray(good).replace(",123456,", ",99999999999,") << damaged;
-        QTest::newRow("last saying 61") << QByteArray(good).replace("45,37,", "45,61,") << damaged;
+            << QByteArray(good).replace(",123456,", ",99999999999,") << damaged << false;
+        QTest::newRow("last saying 61")
+            << QByteArray(good).replace("45,37,", "45,61,") << damaged << false;
         QTest::newRow("facing person 10")
-            << QByteArray(good).replace(",\"7\",", ",\"10\",") << damaged;
+            << QByteArray(good).replace(",\"7\",", ",\"10\",") << damaged << false;
         QTest::newRow("stocked person blank")
-            << QByteArray(good).replace(",\"3\",", ",\"\",") << damaged;
-        QTest::newRow("flag false") << QByteArray(good).replace("#TRUE#", "#FALSE#") << damaged;
-        QTest::newRow("met count 11") << WithLine(good, MetLine(10), u"11"_qs) << damaged;
-        QTest::newRow("met entry -1") << WithLine(good, MetLine(8), u"-1"_qs) << damaged;
-        QTest::newRow("met entries repeated") << WithLine(good, MetLine(1), u"3"_qs) << damaged;
-        QTest::newRow("met entry quoted") << WithLine(good, MetLine(0), u"\"3\""_qs) << damaged;
-        QTest::newRow("trait 101") << WithLine(good, PersonLine(2, 0), u"\"101\""_qs) << damaged;
-        QTest::newRow("trait bare") << WithLine(good, PersonLine(2, 0), u"50"_qs) << damaged;
+            << QByteArray(good).replace(",\"3\",", ",\"\",") << damaged << false;
+        QTest::newRow("flag false")
+            << QByteArray(good).replace("#TRUE#", "#FALSE#") << damaged << false;
+        QTest::newRow("met count 11") << WithLine(good, MetLine(10), u"11"_qs) << damaged << false;
+        QTest::newRow("met entry -1") << WithLine(good, MetLine(8), u"-1"_qs) << damaged << false;
+        QTest::newRow("met entries repeated")
+            << WithLine(good, MetLine(1), u"3"_qs) << damaged << false;
+        QTest::newRow("met entry quoted")
+            << WithLine(good, MetLine(0), u"\"3\""_qs) << damaged << false;
+        QTest::newRow("trait 101")
+            << WithLine(good, PersonLine(2, 0), u"\"101\""_qs) << damaged << false;
+        QTest::newRow("trait bare")
+            << WithLine(good, PersonLine(2, 0), u"50"_qs) << damaged << false;
         QTest::newRow("gender unknown")
-            << WithLine(good, PersonLine(Field::Gender, 2), u"\"猫\""_qs) << damaged;
+            << WithLine(good, PersonLine(Field::Gender, 2), u"\"猫\""_qs) << damaged << false;
         QTest::newRow("unknown place name")
             << QByteArray(good).replace(EncodeCp932(u"\"ゲームセンター\""_qs).value(),
                                         EncodeCp932(u"\"遊園地\""_qs).value())
-            << damaged;
+            << damaged << false;
         QTest::newRow("unknown place in a note")
-            << WithLine(good, PersonLine(Field::FirstNote + 2, 3), u"\"駅\""_qs) << damaged;
+            << WithLine(good, PersonLine(Field::FirstNote + 2, 3), u"\"駅\""_qs) << damaged
+            << false;
         QTest::newRow("schedule index x")
-            << WithLine(good, ScheduleLine(0, 0), u"\"x\""_qs) << damaged;
+            << WithLine(good, ScheduleLine(0, 0), u"\"x\""_qs) << damaged << false;
         QTest::newRow("face key out of range")
-            << WithLine(good, PersonLine(Field::Contour, 1), u"\"輪郭3\""_qs) << damaged;
+            << WithLine(good, PersonLine(Field::Contour, 1), u"\"輪郭3\""_qs) << damaged << false;
         QTest::newRow("too few values")
-            << WithLine(good, 100, QString()).replace("\r\n\r\n", "\r\n") << damaged;
-        QTest::newRow("too many values") << good + "\"\"\r\n" << damaged;
-        QTest::newRow("two values on a line") << WithLine(good, 2, u"3,7"_qs) << damaged;
-        QTest::newRow("a whole second game") << good + good << damaged;
+            << WithLine(good, 100, QString()).replace("\r\n\r\n", "\r\n") << damaged << false;
+        QTest::newRow("too many values") << good + "\"\"\r\n" << damaged << false;
+        QTest::newRow("two values on a line") << WithLine(good, 2, u"3,7"_qs) << damaged << false;
+        QTest::newRow("a whole game, then a damaged one")
+            << good + QByteArray(good).replace("45,37,", "44,37,") << damaged << false;
+        QTest::newRow("empty name")
+            << WithLine(good, PersonLine(Field::Name, 6), u"\"\""_qs) << damaged << false;
+        QTest::newRow("met cursor 10") << WithLine(good, MetLine(11), u"10"_qs) << damaged << false;
+        QTest::newRow("met cursor -1") << WithLine(good, MetLine(11), u"-1"_qs) << damaged << false;
+        // Whole games, read while data remains, but more bytes than a data file may have.
+        QTest::newRow("larger than any data file")
+            << good.repeated(LargestDataFile / good.size() + 1) << damaged << false;
+        QTest::newRow("a FIFO") << QByteArray() << SavedGameUnreadableMessage << true;
         // Trait values that no longer add up to 500, or disagree with the counts.
         const GameState base = GameInPlay(5);
         const QString first = base.PersonTable[0][Field::FirstTrait];
         const QString moved = QString::number((first.toInt() + 1) % 101);
         QTest::newRow("trait sum off")
-            << WithLine(good, PersonLine(Field::FirstTrait, 0), u"\"%1\""_qs.arg(moved)) << damaged;
+            << WithLine(good, PersonLine(Field::FirstTrait, 0), u"\"%1\""_qs.arg(moved)) << damaged
+            << false;
         QTest::newRow("count of traits off")
             << WithLine(good, PersonLine(Field::Unbalanced, 0),
                         u"\"%1\""_qs.arg(base.PersonTable[0][Field::Unbalanced].toInt() ^ 1))
-            << damaged;
+            << damaged << false;
         QTest::newRow("items left off")
             << QByteArray(good).replace(u",%1,#TRUE#"_qs.arg(base.ItemsLeft).toLatin1(),
                                         u",%1,#TRUE#"_qs.arg(base.ItemsLeft + 1).toLatin1())
-            << damaged;
+            << damaged << false;
     }
     void damagedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        QVERIFY(WriteBytes(files_.savedGamePath(), bytes));
+        QFETCH(bool, fifo);
+        const QString path = files_.savedGamePath();
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(WriteBytes(path, bytes));
         GameState state = GameInPlay(77);
         state.SavedGameFlag = true;
         state.DialogueText = u"台詞"_qs;
         const Snapshot before(state);
         FakeDialogs dialogs;
-        QVERIFY(!LoadGame(state, dialogs, files_));
+        bool loaded = true;
+        QVERIFY2(FinishesWithin(5000, path, [&] { loaded = LoadGame(state, dialogs, files_); }),
+                 "LoadGame waited on the FIFO");
+        QVERIFY(!loaded);
         QCOMPARE(dialogs.messages, QStringList{message});
         QVERIFY(Snapshot(state) == before);
-        QVERIFY(!ReadSavedGameFile(bytes));
+        if (bytes.size() <= LargestDataFile) QVERIFY(!ReadSavedGameFile(bytes));
+    }
+
+    // A file of several whole games is read to its end, and the last game counts,
+    // as the ranking file's reader does with several records.
+    void lastOfSeveralGamesCounts() {
+        const GameState first = GameInPlay(61);
+        const GameState second = StartOfPlay(62);
+        QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(first) + SavedBytes(second)));
+        GameState state;
+        state.SavedGameFlag = true;
+        FakeDialogs dialogs;
+        QVERIFY(LoadGame(state, dialogs, files_));
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(SavedGame(state), AsSaved(second));
+        QCOMPARE(ReadSavedGameFile(SavedBytes(second) + SavedBytes(first)), AsSaved(first));
+    }
+
+    // A hand-written file, with a different value in each position, loads every value
+    // into its place, whichever way its values are divided into lines; the writer
+    // writes it back line for line.
+    void handWrittenFileLoadsEveryPosition_data() {
+        QTest::addColumn<QString>("text");
+        const QStringList values = hand::Values();
+        QTest::newRow("as laid out") << hand::AsLaidOut();
+        // The same values in lines of 1, 2, 3, … values; the last line end missing.
+        QStringList lines;
+        for (qsizetype at = 0, size = 1; at < values.size(); at += size, ++size)
+            lines << values.mid(at, size).join(u',');
+        QTest::newRow("values spread over other lines") << lines.join(u"\r\n"_qs);
+    }
+    void handWrittenFileLoadsEveryPosition() {
+        QFETCH(QString, text);
+        const QByteArray bytes = EncodeCp932(text).value();
+        QVERIFY(WriteBytes(files_.savedGamePath(), bytes));
+        GameState state;
+        state.SavedGameFlag = true;
+        FakeDialogs dialogs;
+        QVERIFY(LoadGame(state, dialogs, files_));
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(state.StoryStep, 45);
+        QCOMPARE(state.LastSaying, 12);
+        QCOMPARE(state.FacingPerson, u"3"_qs);
+        QCOMPARE(state.CurrentPlace, u"カフェ"_qs);
+        QCOMPARE(state.TurnCount, 4321);
+        QCOMPARE(state.StockedPerson, u"7"_qs);
+        QCOMPARE(state.PersonsLeft, hand::kPersonsLeft);
+        QCOMPARE(state.ItemsLeft, hand::kItemsLeft);
+        QVERIFY(state.SavedGameFlag);
+        QCOMPARE(state.MetList, hand::kMetList);
+        for (int f = 0; f < 32; ++f)
+            for (int p = 0; p < 10; ++p)
+                QVERIFY2(state.PersonTable[p][f] == hand::Cell(f, p),
+                         qPrintable(
+                             u"line %1: %2"_qs.arg(PersonLine(f, p)).arg(state.PersonTable[p][f])));
+        for (int slot = 0; slot < 8; ++slot)
+            for (int place = 0; place < 7; ++place)
+                QVERIFY2(state.PlaceSchedule[place][slot] == hand::ScheduleCell(place, slot),
+                         qPrintable(u"line %1"_qs.arg(ScheduleLine(slot, place))));
+        QCOMPARE(SavedGameFileBytes(state), EncodeCp932(hand::AsLaidOut()));
     }
 
     // A missing or unreadable "bnt.dat" while the flag is true gives its own message.
@@ -293,7 +443,7 @@ class TestSavedGame : public QObject {
         SaveGame(second, dialogs, files_);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(second));
         QCOMPARE(dialogs.messages, (QStringList{SavedMessage, SavedMessage}));
-        QCOMPARE(StrayFiles(dir_.path()), QStringList());
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
     // When "bnt.dat" cannot be written the save says so, and the flag and files stay.
@@ -308,20 +458,21 @@ class TestSavedGame : public QObject {
         QCOMPARE(dialogs.messages, QStringList{SaveFailedMessage});
         QVERIFY(!state.SavedGameFlag);
         QCOMPARE(ReadBytes(files_.rankingPath()), lnk);
-        QCOMPARE(StrayFiles(dir_.path()), QStringList());
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
     // When "lnk.dat" cannot be written after "bnt.dat" the flag stays false, in
-    // memory and on disk, so it never points at a game that was not confirmed.
+    // memory and on disk, so it never points at a game that was not confirmed; the
+    // player learns that nothing can be continued.
     void failedFlagWriteKeepsTheFlag() {
         GameState state = GameInPlay(32);
         state.RankingTable = DefaultRanking();
         QVERIFY(QDir().mkpath(files_.rankingPath()));
         FakeDialogs dialogs;
         SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SaveFailedMessage});
+        QCOMPARE(dialogs.messages, QStringList{SaveFailedNoGameMessage});
         QVERIFY(!state.SavedGameFlag);
-        QVERIFY(!dialogs.messages.contains(SavedMessage));
+        QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
 
         // Erasing with a flag that cannot be written keeps the flag true.
         state.SavedGameFlag = true;
@@ -342,12 +493,80 @@ class TestSavedGame : public QObject {
         GameState loaded;
         LoadRanking(loaded, dialogs, files_);
         QVERIFY(LoadGame(loaded, dialogs, files_));
-        QCOMPARE(SavedGameOf(loaded), SavedGameOf(state));
+        QCOMPARE(SavedGame(loaded), AsSaved(state));
+        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+    }
+
+    // The next write of a data file removes the temporary files of that file which an
+    // ended run left behind, and nothing else: not those of a running program, not
+    // other names, not the other file's.
+    void leftoversAreRemovedOnTheNextWrite() {
+        QFile pidMax(u"/proc/sys/kernel/pid_max"_qs);
+        QVERIFY(pidMax.open(QIODevice::ReadOnly));
+        const QString ended = QString::number(pidMax.readAll().trimmed().toLongLong() + 1);
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        const QStringList gone{u"bnt.dat.tmp-%1-0"_qs.arg(ended), u"bnt.dat.tmp-%1-7"_qs.arg(ended),
+                               u"bnt.dat.tmp-%1-3"_qs.arg(self)};
+        const QStringList kept{u"bnt.dat.tmp-1-0"_qs, u"bnt.dat.tmp-x"_qs,
+                               u"bnt.dat.tmp-%1-"_qs.arg(ended), u"bnt.dat.damaged"_qs,
+                               u"xbnt.dat.tmp-%1-0"_qs.arg(ended)};
+        const QString rankingLeftover = u"lnk.dat.tmp-%1-0"_qs.arg(ended);
+        for (const QString& name : gone + kept + QStringList{rankingLeftover})
+            QVERIFY(WriteBytes(folder_.filePath(name), "x"));
+
+        GameState state = GameInPlay(42);
+        state.RankingTable = DefaultRanking();
+        state.TurnCount = 1;
+        FakeDialogs dialogs;
+        dialogs.promptAnswers = {u"猫"_qs};
+        QVERIFY(EnterRanking(state, dialogs, files_));  // writes "lnk.dat" only
+        QVERIFY(!QFile::exists(folder_.filePath(rankingLeftover)));
+        for (const QString& name : gone)
+            QVERIFY2(QFile::exists(folder_.filePath(name)), qPrintable(name));
+
+        SaveGame(state, dialogs, files_);
+        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+        QStringList left = StrayFiles(folder_.path());
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // A data file that is a symbolic link is written through to the file it names
+    // (through a chain of links, or to a target not there yet); the links stay links,
+    // and the game reads the targets back through them.
+    void symbolicLinksAreWrittenThrough() {
+        QVERIFY(QDir(folder_.path()).mkdir(u"real"_qs));
+        const QString game = folder_.filePath(u"real/game"_qs);
+        const QString ranking = folder_.filePath(u"real/ranking"_qs);
+        QVERIFY(WriteBytes(game, "old"));
+        QVERIFY(QFile::link(game, files_.savedGamePath()));  // absolute, to a file
+        QVERIFY(QFile::link(u"real/ranking"_qs, folder_.filePath(u"middle"_qs)));
+        QVERIFY(QFile::link(u"middle"_qs, files_.rankingPath()));  // relative chain, to nothing yet
+
+        GameState state = GameInPlay(43);
+        state.RankingTable = DefaultRanking();
+        FakeDialogs dialogs;
+        SaveGame(state, dialogs, files_);
+        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+        QVERIFY(QFileInfo(files_.savedGamePath()).isSymLink());
+        QVERIFY(QFileInfo(files_.rankingPath()).isSymLink());
+        QVERIFY(QFileInfo(folder_.filePath(u"middle"_qs)).isSymLink());
+        QCOMPARE(ReadBytes(game), SavedBytes(state));
+        QCOMPARE(ReadBytes(ranking), RankingFileBytes({DefaultRanking(), true}).value());
+        QCOMPARE(QDir(folder_.filePath(u"real"_qs)).entryList(QDir::Files),
+                 (QStringList{u"game"_qs, u"ranking"_qs}));
+
+        GameState loaded;
+        LoadRanking(loaded, dialogs, files_);
+        QVERIFY(LoadGame(loaded, dialogs, files_));
+        QCOMPARE(SavedGame(loaded), AsSaved(state));
         QCOMPARE(dialogs.messages, QStringList{SavedMessage});
     }
 
   private:
-    QTemporaryDir dir_;
+    DataFolder folder_;
     DataFiles files_;
 };
 

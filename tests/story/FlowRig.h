@@ -48,7 +48,7 @@ struct FlowRig {
 
 // What an action could change in a state, for checks that it changed nothing.
 inline auto Snapshot(const GameState& s) {
-    return std::tuple(SavedGameOf(s), s.DialogueText, s.EventImageKey, s.ChosenField,
+    return std::tuple(SavedGame(s), s.DialogueText, s.EventImageKey, s.ChosenField,
                       s.SavedGameFlag, s.RankingTable);
 }
 

@@ -74,7 +74,8 @@ class TestStoryFlow : public QObject {
         QFETCH(bool, flagged);
         QFETCH(QString, message);
         FlowRig rig;
-        if (flagged) QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files));
+        if (flagged)
+            QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files) == Replacement::Done);
         rig.flow.StartUp();
         rig.flow.AnimateTitle();
         const QStringList log = rig.view.log;

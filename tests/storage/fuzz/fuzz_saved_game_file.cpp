@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<SavedGame> again = ReadSavedGameFile(*bytes);
     if (!again || !(*again == *game)) std::abort();
     GameState state;
-    ApplySavedGame(*game, state);
-    if (!(SavedGameOf(state) == *game)) std::abort();
+    static_cast<SavedGame&>(state) = *game;
+    if (!(SavedGame(state) == *game)) std::abort();
     return 0;
 }

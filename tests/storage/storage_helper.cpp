@@ -1,6 +1,10 @@
-// Saves a fixed game into the directory given, as the menu does: reads the
-// ranking there first, then SaveGame. Run by the kill test under strace.
-// Exit 0: saved; 3: the save reported failure; 4: anything else.
+// Runs one data-file operation (save, enter, reset, erase, continue; see
+// RunOperation) on a fixed game in the directory given, as the game does: it
+// reads the ranking there first. The kill and fault tests run it under strace.
+// It prints "start" on a line of its own just before the operation, so that a
+// trace shows where the operation begins; then "message <text>" for every
+// message shown, start-up's included; then "memory <hex>": the ranking and the
+// flag in memory, as the bytes "lnk.dat" would hold for them.
 // With --seeds <dir> it writes the fuzz seed corpus instead.
 #include <QCoreApplication>
 #include <QDir>
@@ -33,14 +37,15 @@ int WriteSeeds(const QString& out) {
     put(u"ranking/invalid_cp932"_qs, QByteArray(lnk).replace(1, 1, "\xA0"));
     put(u"ranking/too_many"_qs, QByteArray(lnk).replace("#FALSE#", "#FALSE#,1"));
 
-    const QByteArray start = SavedGameFileBytes(SavedGameOf(StartOfPlay(1))).value();
-    const QByteArray played = SavedGameFileBytes(SavedGameOf(GameInPlay(2))).value();
+    const QByteArray start = SavedBytes(StartOfPlay(1));
+    const QByteArray played = SavedBytes(GameInPlay(2));
     put(u"saved_game/start"_qs, start);
     put(u"saved_game/played"_qs, played);
     put(u"saved_game/cut"_qs, played.left(played.size() / 2));
     put(u"saved_game/out_of_range"_qs, QByteArray(played).replace(",123456,", ",1000000,"));
     put(u"saved_game/invalid_cp932"_qs, QByteArray(played).replace("\"--\"", "\"\x85\x40\""));
     put(u"saved_game/too_many"_qs, played + "\"\"\r\n");
+    put(u"saved_game/two_games"_qs, start + played);
     return 0;
 }
 
@@ -50,14 +55,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--seeds") return WriteSeeds(args[2]);
-    if (args.size() != 2) return 4;
-    const DataFiles files{QDir(args[1])};
+    if (args.size() != 3 || !kOperations.contains(args[1])) return 2;
+    const DataFiles files{QDir(args[2])};
     GameState state = GameInPlay(SaveHelperSeed);
     FakeDialogs dialogs;
     LoadRanking(state, dialogs, files);
-    dialogs.messages.clear();
-    SaveGame(state, dialogs, files);
-    if (dialogs.messages == QStringList{SavedMessage}) return 0;
-    if (dialogs.messages == QStringList{SaveFailedMessage}) return 3;
-    return 4;
+    std::fputs("start\n", stdout);
+    std::fflush(stdout);
+    RunOperation(args[1], state, dialogs, files);
+    for (const QString& message : dialogs.messages)
+        std::printf("message %s\n", message.toUtf8().constData());
+    const RankingRecord memory{state.RankingTable, state.SavedGameFlag};
+    std::printf("memory %s\n", RankingFileBytes(memory).value_or("?").toHex().constData());
+    return 0;
 }
