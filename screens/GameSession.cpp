@@ -7,7 +7,7 @@
 #include <QTimer>
 
 GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files)
-    : screens_(state_),
+    : screens_(),
       view_(screens_, clock),
       flow_(state_, view_, clock, random, dialogs ? *dialogs : screens_.dialogs(),
             std::move(files)) {

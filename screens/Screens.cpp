@@ -11,7 +11,7 @@
 
 #include "model/GameState.h"
 
-Screens::Screens(GameState& state) : state_(state), dialogs_([this] { return visibleScreen(); }) {}
+Screens::Screens() : dialogs_([this] { return visibleScreen(); }) {}
 
 Screens::~Screens() = default;
 

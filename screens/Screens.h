@@ -11,7 +11,6 @@
 #include "screens/ScreenDialogs.h"
 
 class QCoreApplication;
-struct GameState;
 
 // The five screens of a run. Each is built the first time it is asked for
 // (the title at start-up, the others when the game first needs them), then
@@ -19,7 +18,7 @@ struct GameState;
 // services the screens share: the dialogue line and the modal boxes.
 class Screens {
   public:
-    explicit Screens(GameState& state);
+    Screens();
     ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
@@ -82,7 +81,6 @@ class Screens {
         std::function<void(Form&)> wiring_;
     };
 
-    GameState& state_;
     Lazy<Formタイトル画面> title_;
     Lazy<Formイベント画面> story_;
     Lazy<Formメイン画面> main_;

@@ -46,12 +46,11 @@ class TestHiDpi : public QObject {
     void backgroundsAreDrawnAtTheRatio();
 
   private:
-    GameState state_;
     std::unique_ptr<Screens> screens_;
 };
 
 void TestHiDpi::init() {
-    screens_ = std::make_unique<Screens>(state_);
+    screens_ = std::make_unique<Screens>();
 }
 
 void TestHiDpi::cleanup() {

@@ -262,7 +262,6 @@ class TestScreenLayouts : public QObject {
 
   private:
     QWidget* window(const char* name) const;
-    GameState state_;
     std::unique_ptr<Screens> screens_;
 };
 
@@ -273,7 +272,7 @@ QWidget* TestScreenLayouts::window(const char* name) const {
 }
 
 void TestScreenLayouts::initTestCase() {
-    screens_ = std::make_unique<Screens>(state_);
+    screens_ = std::make_unique<Screens>();
 }
 
 void TestScreenLayouts::elements_data() {

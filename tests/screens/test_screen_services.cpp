@@ -88,7 +88,6 @@ class TestScreenServices : public QObject {
         for (QWidget* w : screens_->all()) n += w->isVisible();
         return n;
     }
-    GameState state_;
     std::unique_ptr<Screens> screens_;
     QString shownMessage_;
 };
@@ -99,8 +98,7 @@ void TestScreenServices::initTestCase() {
 }
 
 void TestScreenServices::init() {
-    state_ = GameState{};
-    screens_ = std::make_unique<Screens>(state_);
+    screens_ = std::make_unique<Screens>();
 }
 
 void TestScreenServices::cleanup() {

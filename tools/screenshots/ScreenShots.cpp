@@ -84,7 +84,7 @@ void fillAveraging(GameView& view, const GameState& state) {
 bool writeAll(const QDir& out, const QString& suffix) {
     GameState state;
     sampleGame(state);
-    Screens screens(state);
+    Screens screens;
     SystemClock clock;  // never waited on here
     ScreenView view(screens, clock);
     fillTitle(screens, view);
