@@ -1,5 +1,6 @@
 #include "screens/Forms.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -37,20 +38,36 @@ class ScreenClient final : public QWidget {
     QColor plainColour_;
 };
 
-// Keeps the place list to deliberate picks: drops Enter in its text field
-// (which would pick an item whose name was typed) and the mouse wheel (which
-// would walk the player through every place it passes, a turn each).
+// Keeps the place list to deliberate picks from its open list: drops Enter in
+// its text field (which would pick an item whose name was typed), and the mouse
+// wheel and the arrow and page keys on the closed list (which would walk the
+// player through every place they pass, a turn each). Alt+Down and F4 still
+// open the list, where the arrows and Enter choose as usual.
 class PickOnlyFromList final : public QObject {
   public:
-    using QObject::QObject;
+    explicit PickOnlyFromList(QComboBox* list) : QObject(list), list_(list) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Wheel) return true;
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                return !(key->modifiers() & Qt::AltModifier) && !list_->view()->isVisible();
+            default:
+                return false;
+        }
     }
+
+  private:
+    QComboBox* list_;
 };
 
 const QColor White(255, 255, 255);

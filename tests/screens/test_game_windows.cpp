@@ -151,7 +151,11 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(session_->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
     QCOMPARE(places->currentIndex(), -1);
-    // Nor does the wheel walk through the places.
+    // Nor do the arrow and page keys on the closed list, nor the wheel.
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
+        QTest::keyClick(places, key);
+    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(places->currentIndex(), -1);
     QWheelEvent wheel(QPointF(10, 10), places->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(places, &wheel);
