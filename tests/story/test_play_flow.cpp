@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "FlowRig.h"
+#include "model/Averaging.h"
 #include "model/ClockRules.h"
 #include "story/StoryTexts.h"
 
@@ -56,6 +57,30 @@ Q_DECLARE_METATYPE(Action)
 class TestPlayFlow : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    // The lines the player reads during play are the game's own, to the letter.
+    void messagesAreTheGamesOwn_data() {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("greeting") << Greeting << u"雲猫「さてと・・・」"_qs;
+        QTest::newRow("closed") << ClosedMessage << u"この時間、店が開いてないので入れません。"_qs;
+        QTest::newRow("nobody here") << NobodyHereMessage << u"対象者は、いないようです。"_qs;
+        QTest::newRow("no personal data")
+            << NoPersonalDataMessage << u"まだ個人データがありません。"_qs;
+        QTest::newRow("mission complete") << MissionCompleteMessage << u"任務を完了しました！"_qs;
+        QTest::newRow("already stocked")
+            << AlreadyStockedMessage << u"この人物は既にストックされています"_qs;
+        QTest::newRow("nobody stocked") << NobodyStockedMessage << u"誰もストックされていません"_qs;
+        QTest::newRow("no stock name") << NoStockName << u"ストックなし"_qs;
+        QTest::newRow("averaging oneself")
+            << SelfAveragingMessage << u"自分自身とは平均化できません"_qs;
+        QTest::newRow("no partner") << NoPartnerMessage << u"平均化する相手が決まっていません"_qs;
+    }
+    void messagesAreTheGamesOwn() {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
     void turnsByAction_data() {
         QTest::addColumn<Action>("action");
         QTest::addColumn<int>("hour");
