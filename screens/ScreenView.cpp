@@ -119,7 +119,7 @@ void ScreenView::switchScreen(Screen from, Screen to, Focus focus) {
 }
 
 void ScreenView::placeAt(Screen moved, Screen anchor) {
-    window(moved).move(window(anchor).pos());
+    PlaceWhere(window(moved), window(anchor));
 }
 
 void ScreenView::setFocus(Focus focus) {

@@ -73,8 +73,16 @@ void Screens::ShowTitle() {
     new RecentreWhenFramed(window);
 }
 
+void PlaceWhere(QWidget& moved, const QWidget& anchor) {
+    // All screens wear the same frame, so lining up their client areas lines up
+    // the whole windows. The frame's own position is not trusted: after the
+    // player drags a window, the window system can report it before it knows
+    // the frame again, and the next screen would stand a caption higher.
+    moved.setGeometry(QRect(anchor.geometry().topLeft(), moved.geometry().size()));
+}
+
 void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {
-    to.move(from.pos());
+    PlaceWhere(to, from);
     to.show();
     to.raise();
     to.activateWindow();

@@ -93,6 +93,8 @@ class Screens {
 // player has dragged is followed), shows to and hides from; then focus, when
 // given, takes the keyboard.
 void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus = nullptr);
+// The first part of a switch: moved stands where anchor stands, frame and all.
+void PlaceWhere(QWidget& moved, const QWidget& anchor);
 
 // Where the frame's top-left corner goes for a window whose client area and frame
 // are given to stand, frame and all, in the middle of the desktop.
