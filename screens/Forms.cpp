@@ -444,3 +444,17 @@ Form情報画面::Form情報画面()
 std::array<QLabel*, SlotCount> Form情報画面::scheduleBoxes() const {
     return {Label03, Label36, Label69, Label912, Label1215, Label1518, Label1821, Label2124};
 }
+
+std::unique_ptr<ScreenWindow> ScreenOn(Pictures::Background which) {
+    switch (which) {
+        case Pictures::Background::イベント画面:
+            return std::make_unique<Formイベント画面>();
+        case Pictures::Background::メイン画面:
+            return std::make_unique<Formメイン画面>();
+        case Pictures::Background::平均化画面:
+            return std::make_unique<Form平均化画面>();
+        case Pictures::Background::情報画面:
+            return std::make_unique<Form情報画面>();
+    }
+    return nullptr;
+}

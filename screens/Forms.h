@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "screens/Elements.h"
@@ -150,5 +151,8 @@ class Form情報画面 final : public ScreenWindow {
     // The eight schedule boxes above in slot order: slot s shows field 17 + s.
     std::array<QLabel*, SlotCount> scheduleBoxes() const;
 };
+
+// A new screen of the kind that stands on the given background, built as the game builds it.
+std::unique_ptr<ScreenWindow> ScreenOn(Pictures::Background which);
 
 #endif  // Q_MOC_RUN

@@ -68,21 +68,6 @@ QString worstUnderWhiteText(const QImage& picture, const QRect& area, double min
         .arg(QColor(picture.pixel(at)).name());
 }
 
-// The screen that stands on a background, built as the game builds it.
-std::unique_ptr<ScreenWindow> screenOn(Background which) {
-    switch (which) {
-        case Background::イベント画面:
-            return std::make_unique<Formイベント画面>();
-        case Background::メイン画面:
-            return std::make_unique<Formメイン画面>();
-        case Background::平均化画面:
-            return std::make_unique<Form平均化画面>();
-        case Background::情報画面:
-            return std::make_unique<Form情報画面>();
-    }
-    return nullptr;
-}
-
 // The labels whose white text stands straight on the background: no opaque box of
 // their own and no black box drawn under them.
 QList<QLabel*> whiteOnBackground(const ScreenWindow& screen) {
@@ -169,7 +154,7 @@ void TestBackgrounds::whiteTextReads_data() {
     QTest::addColumn<qreal>("dpr");
     int labels = 0;
     for (const auto& [name, which] : kBackgrounds) {
-        const std::unique_ptr<ScreenWindow> screen = screenOn(which);
+        const std::unique_ptr<ScreenWindow> screen = ScreenOn(which);
         for (QLabel* label : whiteOnBackground(*screen)) {
             ++labels;
             for (qreal dpr : {1.0, 2.0})

@@ -155,21 +155,6 @@ void heading(QPainter& painter, const QString& text, int width) {
     painter.drawText(QRect(kGap, 0, width - 2 * kGap, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-// A screen whose client area stands on this background, built as the game builds it.
-std::unique_ptr<ScreenWindow> screenOn(Background which) {
-    switch (which) {
-        case Background::イベント画面:
-            return std::make_unique<Formイベント画面>();
-        case Background::メイン画面:
-            return std::make_unique<Formメイン画面>();
-        case Background::平均化画面:
-            return std::make_unique<Form平均化画面>();
-        case Background::情報画面:
-            return std::make_unique<Form情報画面>();
-    }
-    return nullptr;
-}
-
 Kind kindOf(QWidget* element) {
     if (qobject_cast<QPushButton*>(element)) return Kind::Button;
     if (qobject_cast<QComboBox*>(element)) return Kind::List;
@@ -184,7 +169,7 @@ Kind kindOf(QWidget* element) {
 }  // namespace
 
 QList<Element> layout(Background which) {
-    const std::unique_ptr<ScreenWindow> screen = screenOn(which);
+    const std::unique_ptr<ScreenWindow> screen = ScreenOn(which);
     QList<Element> list;
     if (!screen) return list;
     // Children stack bottom first; list the top element first.
