@@ -75,6 +75,7 @@ class GameFlow {
   private:
     void StoryScript();
     void HandOverToPlay();
+    void FillMainScreenForPlay();
     void FillMainStatus();
     void ShowPersonalData();
     void CompleteMission();

@@ -40,11 +40,6 @@ void GameFlow::StoryScript() {
 void GameFlow::HandOverToPlay() {
     const int hour = CurrentHour(clock_);
     view_.showPicture(GameView::Screen::Main, PlacePictureKey(state_.CurrentPlace, hour));
-    view_.setDialogueLine(GameView::Screen::Main, QString());
-    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
-    FillMainStatus();
-    state_.DialogueText = Greeting;
-    ShowDialogue();
-    view_.sizeMainWindowForPlay();
+    FillMainScreenForPlay();
     view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::None);
 }

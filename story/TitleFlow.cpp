@@ -68,12 +68,7 @@ void GameFlow::ContinueGame() {
     if (!LoadGame(state_, dialogs_, files_)) return;
     gameBegun_ = true;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
-    view_.setDialogueLine(GameView::Screen::Main, QString());
-    FillMainStatus();
-    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
-    state_.DialogueText = Greeting;
-    ShowDialogue();
-    view_.sizeMainWindowForPlay();
+    FillMainScreenForPlay();
     view_.showPicture(GameView::Screen::Main, picture);
     view_.switchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
 }
@@ -81,6 +76,17 @@ void GameFlow::ContinueGame() {
 QString GameFlow::StockName() const {
     const int stocked = PersonIndex(state_.StockedPerson);
     return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
+}
+
+// The main screen as play begins, new or continued: every status value, the
+// greeting in the dialogue line, and the window sized for play.
+void GameFlow::FillMainScreenForPlay() {
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    FillMainStatus();
+    state_.DialogueText = Greeting;
+    ShowDialogue();
+    view_.sizeMainWindowForPlay();
 }
 
 // The status values that every return to the main screen refreshes.
