@@ -27,9 +27,9 @@ int main(int argc, char* argv[]) {
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     SystemClock clock;
 
-    // Closing the visible screen (the last visible window) ends the program.
+    // Closing the game's window ends the program (but not while the mission completes).
     GameSession session(clock, random);
-    ExitAtFirstFrameWhenAsked(session.screens().title());
+    ExitAtFirstFrameWhenAsked(session.screens().window());
     session.Start();
     return app.exec();
 }

@@ -192,22 +192,17 @@ void tabOrder(const Range& widgets) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(const QString& objectName,
-                           std::optional<Pictures::Background> background,
-                           const QColor& plainColour)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
-      client_(new ScreenClient(background, plainColour, this)) {
+ScreenPage::ScreenPage(const QString& objectName, std::optional<Pictures::Background> background,
+                       const QColor& plainColour)
+    : client_(new ScreenClient(background, plainColour, this)) {
     setObjectName(objectName);
-    setWindowTitle(u"ポロメキア"_qs);
     setFont(GameFont());
     client_->setObjectName(u"client"_qs);
     client_->setGeometry(0, 0, ClientWidth, ClientHeight);
     setFixedSize(ClientWidth, ClientHeight);
 }
 
-void ScreenWindow::installMenuBar(QMenuBar* menuBar) {
+void ScreenPage::installMenuBar(QMenuBar* menuBar) {
     // Inside the window on every desktop, so the client area keeps its place.
     menuBar->setNativeMenuBar(false);
     const int height = menuBar->sizeHint().height();
@@ -217,7 +212,7 @@ void ScreenWindow::installMenuBar(QMenuBar* menuBar) {
 }
 
 Formタイトル画面::Formタイトル画面()
-    : ScreenWindow(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128)) {
+    : ScreenPage(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128)) {
     QWidget* c = client();
     Commandつづきから = button(c, u"Commandつづきから"_qs, {208, 272, 97, 20}, u"つづきから"_qs,
                                u"続きからプレイします"_qs);
@@ -238,7 +233,7 @@ Formタイトル画面::Formタイトル画面()
 }
 
 Formイベント画面::Formイベント画面()
-    : ScreenWindow(u"Formイベント画面"_qs, Pictures::Background::イベント画面, QColor(32, 32, 48)) {
+    : ScreenPage(u"Formイベント画面"_qs, Pictures::Background::イベント画面, QColor(32, 32, 48)) {
     QWidget* c = client();
     Imageイベント進め = clickArea(c, u"Imageイベント進め"_qs, {0, 0, 400, 300});
     Label台詞 = dialogueLine(c, {24, 232, 353, 57});
@@ -253,11 +248,11 @@ void Formイベント画面::keyPressEvent(QKeyEvent* event) {
         onKeyPress(event);
         return;
     }
-    ScreenWindow::keyPressEvent(event);
+    ScreenPage::keyPressEvent(event);
 }
 
 Formメイン画面::Formメイン画面()
-    : ScreenWindow(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56)) {
+    : ScreenPage(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56)) {
     QWidget* c = client();
     Command情報を見る = button(c, u"Command情報を見る"_qs, {304, 264, 71, 20}, u"情報を見る"_qs,
                                u"既に見つけた対象者の情報を見ます"_qs);
@@ -325,12 +320,8 @@ Formメイン画面::Formメイン画面()
     installMenuBar(メニュー);
 }
 
-void Formメイン画面::SetPlaySize() {
-    setFixedSize(ClientWidth, ClientHeight + メニュー->height());
-}
-
 Form平均化画面::Form平均化画面()
-    : ScreenWindow(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56)) {
+    : ScreenPage(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56)) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
     Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32, 86, 86});
@@ -378,7 +369,7 @@ Form平均化画面::Form平均化画面()
 }
 
 Form情報画面::Form情報画面()
-    : ScreenWindow(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56)) {
+    : ScreenPage(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56)) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
     Command次へ =
@@ -445,7 +436,7 @@ std::array<QLabel*, SlotCount> Form情報画面::scheduleBoxes() const {
     return {Label03, Label36, Label69, Label912, Label1215, Label1518, Label1821, Label2124};
 }
 
-std::unique_ptr<ScreenWindow> ScreenOn(Pictures::Background which) {
+std::unique_ptr<ScreenPage> ScreenOn(Pictures::Background which) {
     switch (which) {
         case Pictures::Background::イベント画面:
             return std::make_unique<Formイベント画面>();

@@ -20,35 +20,34 @@ class QMenuBar;
 class QPushButton;
 class QTimer;
 
-// The five screens. Each is a top-level window captioned "ポロメキア" (its icon
-// is set by Screens, which renders it once) with a client area of exactly 400 × 300 pixels that the
-// player cannot resize or maximize; every element is a child of that client area, at its place in
-// client coordinates, with its screen name as objectName. The element pointers below carry the same
-// names; later code fills them. (No Q_OBJECT in the Japanese-named classes: moc accepts only ASCII
-// names.)
+// The five screens. Each is a page of the game's one window (GameWindow), with a
+// client area of exactly 400 × 300 pixels; every element is a child of that client
+// area, at its place in client coordinates, with its screen name as objectName. The
+// element pointers below carry the same names; later code fills them. (No Q_OBJECT
+// in the Japanese-named classes: moc accepts only ASCII names.)
 
 inline constexpr int ClientWidth = 400;
 inline constexpr int ClientHeight = 300;
 
-// What the five screens share: the window frame and the client area that paints
-// the background (a picture, or a plain colour where a screen has none or its
-// picture is missing).
-class ScreenWindow : public QWidget {
+// What the five screens share: the client area that paints the background (a picture, or a plain
+// colour where a screen has none or its picture is missing).
+class ScreenPage : public QWidget {
   public:
     // The 400 × 300 area that holds the elements.
     QWidget* client() const { return client_; }
 
   protected:
-    ScreenWindow(const QString& objectName, std::optional<Pictures::Background> background,
-                 const QColor& plainColour);
-    // Puts a menu bar above the client area; the window grows by its height.
+    ScreenPage(const QString& objectName, std::optional<Pictures::Background> background,
+               const QColor& plainColour);
+    // Puts a menu bar above the client area; the page grows by its height, and
+    // the window with it while this page shows.
     void installMenuBar(QMenuBar* menuBar);
 
   private:
     QWidget* client_;
 };
 
-class Formタイトル画面 final : public ScreenWindow {
+class Formタイトル画面 final : public ScreenPage {
   public:
     Formタイトル画面();
 
@@ -59,7 +58,7 @@ class Formタイトル画面 final : public ScreenWindow {
     PictureImage* Imageタイトル;
 };
 
-class Formイベント画面 final : public ScreenWindow {
+class Formイベント画面 final : public ScreenPage {
   public:
     Formイベント画面();
 
@@ -76,14 +75,9 @@ class Formイベント画面 final : public ScreenWindow {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class Formメイン画面 final : public ScreenWindow {
+class Formメイン画面 final : public ScreenPage {
   public:
     Formメイン画面();
-
-    // The size of the window when play starts. The frame belongs to the window
-    // manager on this desktop, so the outer 406 × 340 of play comes down to
-    // the 400 × 300 client area under the menu bar, which this keeps.
-    void SetPlaySize();
 
     QPushButton* Command情報を見る;
     QComboBox* Combo移動;
@@ -110,7 +104,7 @@ class Formメイン画面 final : public ScreenWindow {
     QAction* gesyu;
 };
 
-class Form平均化画面 final : public ScreenWindow {
+class Form平均化画面 final : public ScreenPage {
   public:
     Form平均化画面();
 
@@ -128,7 +122,7 @@ class Form平均化画面 final : public ScreenWindow {
     QLabel* Label1;
 };
 
-class Form情報画面 final : public ScreenWindow {
+class Form情報画面 final : public ScreenPage {
   public:
     Form情報画面();
 
@@ -153,6 +147,6 @@ class Form情報画面 final : public ScreenWindow {
 };
 
 // A new screen of the kind that stands on the given background, built as the game builds it.
-std::unique_ptr<ScreenWindow> ScreenOn(Pictures::Background which);
+std::unique_ptr<ScreenPage> ScreenOn(Pictures::Background which);
 
 #endif  // Q_MOC_RUN

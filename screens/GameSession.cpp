@@ -18,6 +18,9 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     screens_.wireMain([this](Formメイン画面& main) { connectMain(main); });
     screens_.wireAveraging([this](Form平均化画面& averaging) { connectAveraging(averaging); });
     screens_.wirePersonal([this](Form情報画面& personal) { connectPersonalData(personal); });
+    // The close box ends the program, but not half-way through the mission's
+    // completion (its waits and the ranking's name): that ends on the story screen.
+    screens_.window().setCloseGuard([this] { return !flow_.completing(); });
 }
 
 void GameSession::Start() {

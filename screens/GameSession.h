@@ -25,7 +25,7 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Reads the ranking and opens the title, centred on the desktop.
+    // Reads the ranking and opens the game's window on the title, centred on the desktop.
     void Start();
 
     GameState& state() { return state_; }

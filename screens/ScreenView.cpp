@@ -110,16 +110,8 @@ void ScreenView::setTitleTimerInterval(int milliseconds) {
     screens_.title().Timer1->setInterval(milliseconds);
 }
 
-void ScreenView::sizeMainWindowForPlay() {
-    screens_.main().SetPlaySize();
-}
-
 void ScreenView::switchScreen(Screen from, Screen to, Focus focus) {
-    SwitchScreen(window(from), window(to), focusWidget(focus));
-}
-
-void ScreenView::placeAt(Screen moved, Screen anchor) {
-    PlaceWhere(window(moved), window(anchor));
+    screens_.SwitchScreen(window(from), window(to), focusWidget(focus));
 }
 
 void ScreenView::setFocus(Focus focus) {
@@ -135,7 +127,7 @@ void ScreenView::wait(int seconds) {
 }
 
 void ScreenView::quit() {
-    for (QWidget* screen : screens_.all()) screen->close();
+    screens_.window().close();
 }
 
 void ScreenView::showPanel(Panel panel, const PersonRecord& person) {

@@ -20,9 +20,7 @@ class ScreenView final : public GameView {
     void setDialogueLine(Screen screen, const QString& text) override;
     void setStatus(Status which, const QString& text) override;
     void setTitleTimerInterval(int milliseconds) override;
-    void sizeMainWindowForPlay() override;
     void switchScreen(Screen from, Screen to, Focus focus) override;
-    void placeAt(Screen moved, Screen anchor) override;
     void setFocus(Focus focus) override;
     void paintNow() override;
     void wait(int seconds) override;

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "screens/Forms.h"
+#include "screens/GameWindow.h"
 #include "screens/ScreenDialogs.h"
 
 class QCoreApplication;
 
-// The five screens of a run. Each is built the first time it is asked for
-// (the title at start-up, the others when the game first needs them), then
-// kept until the program ends; leaving a screen only hides it. Owns the
-// services the screens share: the dialogue line and the modal boxes.
+// The game's window and its five screens, the window's pages. Each screen is
+// built the first time it is asked for (the title at start-up, the others when
+// the game first needs them), then kept until the program ends; leaving a
+// screen only hides it. Owns the services the screens share: the modal boxes.
 class Screens {
   public:
     Screens();
@@ -46,6 +47,9 @@ class Screens {
         personal_.wire(std::move(wiring));
     }
 
+    // The one top-level window; the screens are its pages.
+    GameWindow& window() { return *window_; }
+
     // The message box, question box and prompt, over the visible screen.
     Dialogs& dialogs() { return dialogs_; }
 
@@ -54,18 +58,28 @@ class Screens {
     // The screen that is showing, or null; builds none.
     QWidget* visibleScreen() const;
 
-    // The first screen of a run: the title, centred on the desktop.
+    // The first screen of a run: the title, in the window centred on the desktop.
     void ShowTitle();
 
+    // Shows `to` in `from`'s place in the window and hides `from`; then focus,
+    // when given, takes the keyboard, else the screen itself does (the story
+    // screen reads its keys there).
+    void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus = nullptr);
+
   private:
-    // One screen, built on first use.
+    // One screen, built on first use as a hidden page of the window.
     template <typename Form>
     class Lazy {
       public:
+        explicit Lazy(GameWindow& window) : window_(window) {}
         Form& get() const {
             if (!form_) {
                 form_ = std::make_unique<Form>();
-                form_->setWindowIcon(Pictures::windowIcon());
+                // A new parent forgets the page's focus: keep it for the page's showing.
+                QWidget* focus = form_->focusWidget();
+                form_->setParent(&window_);
+                form_->hide();
+                if (focus) focus->setFocus(Qt::OtherFocusReason);
                 if (wiring_) wiring_(*form_);
             }
             return *form_;
@@ -77,10 +91,13 @@ class Screens {
         }
 
       private:
+        GameWindow& window_;
         mutable std::unique_ptr<Form> form_;
         std::function<void(Form&)> wiring_;
     };
 
+    // Declared before the screens, so that they go before the window that holds them.
+    std::unique_ptr<GameWindow> window_;
     Lazy<Formタイトル画面> title_;
     Lazy<Formイベント画面> story_;
     Lazy<Formメイン画面> main_;
@@ -88,20 +105,6 @@ class Screens {
     Lazy<Form情報画面> personal_;
     ScreenDialogs dialogs_;
 };
-
-// Makes to take from's place on the desktop (outer position, so a window the
-// player has dragged is followed), shows to and hides from; then focus, when
-// given, takes the keyboard.
-void SwitchScreen(QWidget& from, QWidget& to, QWidget* focus = nullptr);
-// The first part of a switch: moved stands where anchor stands, frame and all.
-void PlaceWhere(QWidget& moved, const QWidget& anchor);
-
-// Where the frame's top-left corner goes for a window whose client area and frame
-// are given to stand, frame and all, in the middle of the desktop.
-QPoint CentredFramePosition(const QRect& desktop, QSize client, QMargins frame);
-// Places a window, frame included as far as it is known yet, in the middle of
-// the available desktop of its screen.
-void CentreOnDesktop(QWidget& window);
 
 // Loads Qt's own Japanese translation (standard buttons: はい, いいえ, キャンセル)
 // from Qt's translations folder; false when it is not installed.

@@ -26,21 +26,17 @@ class GameView {
     virtual void setDialogueLine(Screen screen, const QString& text) = 0;
     virtual void setStatus(Status which, const QString& text) = 0;
     virtual void setTitleTimerInterval(int milliseconds) = 0;
-    // The main window's outer size for play: 406 × 340 with frame, caption and menu.
-    virtual void sizeMainWindowForPlay() = 0;
 
-    // `to` takes `from`'s place on the desktop and is shown, `from` is hidden,
-    // then `focus` takes the keyboard.
+    // `to` shows in `from`'s place in the game's window, `from` is hidden, then
+    // `focus` takes the keyboard.
     virtual void switchScreen(Screen from, Screen to, Focus focus) = 0;
-    // Only the first part of a switch: `moved` takes `anchor`'s place, unshown.
-    virtual void placeAt(Screen moved, Screen anchor) = 0;
     virtual void setFocus(Focus focus) = 0;
 
     // Lets the pending window events run, so that what was set is painted.
     virtual void paintNow() = 0;
     // Blocks for n seconds of the wall clock, handling no window events.
     virtual void wait(int seconds) = 0;
-    // Closes every screen: the program ends.
+    // Closes the game's window: the program ends.
     virtual void quit() = 0;
 
     // A panel of the averaging screen: face, name and the fifteen values.

@@ -23,7 +23,6 @@ void GameFlow::CompleteMission() {
 
     const StoryStepText& ending = StoryStepAt(EndingStep);
     view_.showPicture(GameView::Screen::Story, ending.picture);
-    view_.placeAt(GameView::Screen::Story, GameView::Screen::Main);
     view_.setDialogueLine(GameView::Screen::Story, QString());
     state_.StoryStep = EndingStep;
     state_.DialogueText = ending.text;

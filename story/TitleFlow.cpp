@@ -79,14 +79,13 @@ QString GameFlow::StockName() const {
 }
 
 // The main screen as play begins, new or continued: every status value, the
-// greeting in the dialogue line, and the window sized for play.
+// greeting in the dialogue line.
 void GameFlow::FillMainScreenForPlay() {
     view_.setDialogueLine(GameView::Screen::Main, QString());
     view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
     FillMainStatus();
     state_.DialogueText = Greeting;
     ShowDialogue();
-    view_.sizeMainWindowForPlay();
 }
 
 // The status values that every return to the main screen refreshes.

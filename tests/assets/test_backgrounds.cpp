@@ -70,7 +70,7 @@ QString worstUnderWhiteText(const QImage& picture, const QRect& area, double min
 
 // The labels whose white text stands straight on the background: no opaque box of
 // their own and no black box drawn under them.
-QList<QLabel*> whiteOnBackground(const ScreenWindow& screen) {
+QList<QLabel*> whiteOnBackground(const ScreenPage& screen) {
     QList<QRect> blackBoxes;
     for (QWidget* child : screen.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (dynamic_cast<ShapeRect*>(child)) blackBoxes << child->geometry();
@@ -154,7 +154,7 @@ void TestBackgrounds::whiteTextReads_data() {
     QTest::addColumn<qreal>("dpr");
     int labels = 0;
     for (const auto& [name, which] : kBackgrounds) {
-        const std::unique_ptr<ScreenWindow> screen = ScreenOn(which);
+        const std::unique_ptr<ScreenPage> screen = ScreenOn(which);
         for (QLabel* label : whiteOnBackground(*screen)) {
             ++labels;
             for (qreal dpr : {1.0, 2.0})

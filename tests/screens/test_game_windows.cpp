@@ -16,6 +16,7 @@
 #include "model/RandomSource.h"
 #include "screens/GameSession.h"
 #include "storage/RankingFile.h"
+#include "support/AllScreens.h"
 #endif
 
 namespace {
@@ -48,6 +49,29 @@ void PickPlace(QComboBox* places, const QString& place) {
     if (list->isVisible()) places->hidePopup();
 }
 
+// Watches every top-level window that the program shows: the game must show one
+// window, the same one from start to end, never two at once (boxes aside).
+class WindowWatch final : public QObject {
+  public:
+    WindowWatch() { qApp->installEventFilter(this); }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
+    QSet<QWidget*> shown;
+    int mostAtOnce = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if ((type == Qt::Window || type == Qt::Dialog) && !widget->isModal()) {
+                shown << widget;
+                mostAtOnce = std::max(mostAtOnce, int(VisibleWindows().size()));
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestGameWindows : public QObject {
@@ -62,9 +86,14 @@ class TestGameWindows : public QObject {
     void enterPressesTheFocusedButton();
     void screensAreBuiltWhenFirstNeeded();
     void aWholeGamePlayedThroughTheWindows();
+    void aDoubleClickActsOnOneScreen_data();
+    void aDoubleClickActsOnOneScreen();
+    void theCloseBoxEndsTheGame();
 
   private:
     void startAndReachPlay();
+    void walkTheStory();
+    void searchWherePersonIs();
     Formメイン画面& main() { return session_->screens().main(); }
 
     std::unique_ptr<QTemporaryDir> folder_;
@@ -91,6 +120,11 @@ void TestGameWindows::cleanup() {
 void TestGameWindows::startAndReachPlay() {
     session_->Start();
     Click(session_->screens().title(), u"Commandはじめから"_qs);
+    walkTheStory();
+}
+
+// Clicks and Enter, in turn, to the end of the opening.
+void TestGameWindows::walkTheStory() {
     Formイベント画面& story = session_->screens().story();
     while (session_->state().StoryStep < PlayStep) {
         if (session_->state().StoryStep % 2)
@@ -105,8 +139,10 @@ void TestGameWindows::enterRightAfterStartStartsANewGame() {
     session_->Start();
     Formタイトル画面& title = session_->screens().title();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QCOMPARE(QApplication::focusWidget(), Element<QWidget>(title, u"Commandはじめから"_qs));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The window's focus, which the keyboard reaches once the desktop activates it.
+    QWidget* focus = session_->screens().window().focusWidget();
+    QCOMPARE(focus, Element<QWidget>(title, u"Commandはじめから"_qs));
+    QTest::keyClick(focus, Qt::Key_Return);
     Formイベント画面& story = session_->screens().story();
     QVERIFY(story.isVisible());
     QVERIFY(!title.isVisible());
@@ -116,21 +152,27 @@ void TestGameWindows::enterRightAfterStartStartsANewGame() {
 }
 
 // Clicks and Enter walk the story; other keys do nothing; at step 45 the main
-// screen opens in the story window's place, sized for play, with the greeting.
+// screen opens in the story's place in the same window, with the greeting.
 void TestGameWindows::theStoryLeadsToTheMainScreen() {
     session_->Start();
     Click(session_->screens().title(), u"Commandはじめから"_qs);
     Formイベント画面& story = session_->screens().story();
-    story.move(137, 91);  // the player drags the window
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(137, 91);  // the player drags the window
+    const QPoint dragged = window.pos();
+    QCOMPARE(window.focusWidget(), &story);  // the story reads the keys
     QTest::keyClick(&story, Qt::Key_Space);
     QTest::keyClick(&story, Qt::Key_A);
     QCOMPARE(session_->state().StoryStep, 0);
-    startAndReachPlay();
+    walkTheStory();
     QCOMPARE(session_->state().StoryStep, PlayStep);
     QVERIFY(main().isVisible());
     QVERIFY(!story.isVisible());
-    QCOMPARE(main().pos(), QPoint(137, 91));
+    QCOMPARE(window.page(), &main());
+    QCOMPARE(window.pos(), dragged);
     QCOMPARE(main().client()->size(), QSize(ClientWidth, ClientHeight));
+    QCOMPARE(window.size(), main().size());
     QCOMPARE(main().Label台詞->text(), u"雲猫「さてと・・・」"_qs);
     QCOMPARE(main().Label場所->text(), u"公園"_qs);
     QCOMPARE(main().Labelストック->text(), u"--"_qs);
@@ -224,8 +266,9 @@ void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
 // A whole game through the windows alone, from "はじめから" to the last step of
 // the ending: the cat meets people by the fake clock's slots, stocks and
 // averages the highest and lowest value of each trait until all are 50, saves
-// once on the way, and enters the ranking.
+// once on the way, and enters the ranking. All of it in one window.
 void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
+    WindowWatch watch;
     startAndReachPlay();
     GameState& state = session_->state();
     Form平均化画面& averaging = session_->screens().averaging();
@@ -291,6 +334,9 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
         new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier));
     QMetaObject::invokeMethod(main().desyo, &QAction::trigger, Qt::QueuedConnection);
+    // So is the close box: the completion ends on the story screen.
+    GameWindow& window = session_->screens().window();
+    QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     dialogs_.answers = {true};
     dialogs_.promptAnswers = {u"雲猫"_qs};
     Click(averaging, u"Command戻る"_qs);
@@ -302,6 +348,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     Formイベント画面& story = session_->screens().story();
     QVERIFY(story.isVisible());
     QVERIFY(!main().isVisible());
+    QVERIFY(window.isVisible());
     QCOMPARE(story.Label台詞->text(), u"数日後・・・。"_qs);
     while (state.StoryStep < FinalStep) Click(story, u"Imageイベント進め"_qs);
     Click(story, u"Imageイベント進め"_qs);
@@ -314,6 +361,81 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QCOMPARE(record->table[0][0], u"雲猫"_qs);
     QCOMPARE(record->table[0][1], QString::number(turns));
     QCOMPARE(record->savedGameFlag, true);
+
+    QCOMPARE(watch.shown, QSet<QWidget*>{&window});
+    QCOMPARE(watch.mostAtOnce, 1);
+}
+
+// Finds who the schedule puts somewhere, goes there at that hour and searches.
+void TestGameWindows::searchWherePersonIs() {
+    GameState& state = session_->state();
+    for (int slot = 0; slot < SlotCount; ++slot)
+        for (int place = 0; place < PlaceCount; ++place)
+            if (PersonIndex(state.PlaceSchedule[place][slot]) >= 0) {
+                clock_.hourValue = 3 * slot + 1;
+                if (state.CurrentPlace != PlaceNames()[place])
+                    PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
+                Click(main(), u"Commandサーチ"_qs);
+                return;
+            }
+}
+
+void TestGameWindows::aDoubleClickActsOnOneScreen_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens");
+    // The lower half of each button lies over the new screen's 戻る.
+    QTest::newRow("サーチ") << u"Commandサーチ"_qs << u"Form平均化画面"_qs;
+    QTest::newRow("情報を見る") << u"Command情報を見る"_qs << u"Form情報画面"_qs;
+}
+
+// A double-click on a button that changes the screen acts once: its second click,
+// which lands on whatever the new screen has there, is dropped. A click after the
+// double-click interval counts again.
+void TestGameWindows::aDoubleClickActsOnOneScreen() {
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (button == u"Command情報を見る") {  // somebody met, then back
+        searchWherePersonIs();
+        Click(*window.page(), u"Command戻る"_qs);
+    }
+    QCOMPARE(window.page(), &main());
+    if (button == u"Commandサーチ") {  // somebody there now
+        searchWherePersonIs();
+        Click(*window.page(), u"Command戻る"_qs);
+    }
+    const int turnsBefore = session_->state().TurnCount;
+    // Where the button and the new screen's 戻る overlap in the window.
+    QWidget* pressed = Element<QWidget>(main(), button);
+    QWidget* newScreen = opens == u"Form平均化画面"
+                             ? static_cast<QWidget*>(&session_->screens().averaging())
+                             : &session_->screens().personal();
+    QWidget* back = Element<QWidget>(*newScreen, u"Command戻る"_qs);
+    const QRect overlap = QRect(pressed->mapTo(&window, QPoint()), pressed->size())
+                              .intersected(QRect(back->mapTo(newScreen, QPoint()), back->size()));
+    QVERIFY(!overlap.isEmpty());
+    const QPoint spot = overlap.center();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+    QCOMPARE(window.page(), newScreen);
+    QCOMPARE(window.childAt(spot), back);  // what the second click met
+    if (button == u"Commandサーチ") QCOMPARE(session_->state().TurnCount, turnsBefore + 1);
+    // A click of its own, later, does press 戻る.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
+    QCOMPARE(window.page(), &main());
+}
+
+// The close box ends the game on every screen outside the mission's completion.
+void TestGameWindows::theCloseBoxEndsTheGame() {
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(0, [&window] { QVERIFY(window.close()); });
+    // A loop that the close does not end is ended here, as a failure.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestGameWindows)

@@ -61,7 +61,7 @@ void TestHiDpi::cleanup() {
 void TestHiDpi::windowsHaveTwiceThePixels() {
     QCOMPARE(qApp->devicePixelRatio(), Ratio);
     for (QWidget* window : BuildAllScreens(*screens_)) {
-        const QPixmap shot = static_cast<ScreenWindow*>(window)->client()->grab();
+        const QPixmap shot = static_cast<ScreenPage*>(window)->client()->grab();
         QCOMPARE(shot.size(), QSize(800, 600));
         QCOMPARE(shot.devicePixelRatio(), Ratio);
     }
@@ -112,7 +112,7 @@ void TestHiDpi::facesAreDrawnAtTheRatio() {
 // element covers is compared).
 void TestHiDpi::backgroundsAreDrawnAtTheRatio() {
     using Pictures::Background;
-    const std::array<std::pair<ScreenWindow*, Background>, 4> screens{{
+    const std::array<std::pair<ScreenPage*, Background>, 4> screens{{
         {&screens_->story(), Background::イベント画面},
         {&screens_->main(), Background::メイン画面},
         {&screens_->averaging(), Background::平均化画面},

@@ -232,7 +232,7 @@ Qt::Alignment Horizontal(Align align) {
 QWidget* NextTabStop(QWidget* w) {
     for (QWidget* next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->focusProxy() &&
-            !next->isWindow())
+            !next->isWindow() && next->isVisibleTo(next->window()))
             return next;
     }
     return w;
@@ -292,7 +292,7 @@ void TestScreenLayouts::elements() {
         return S(s.window) == windowName;
     });
     const Row& r = screen.rows[row];
-    auto* form = static_cast<ScreenWindow*>(window(screen.window));
+    auto* form = static_cast<ScreenPage*>(window(screen.window));
     QVERIFY(form);
     const QList<QWidget*> found = form->findChildren<QWidget*>(S(r.name));
     QCOMPARE(found.size(), 1);
@@ -400,7 +400,7 @@ void TestScreenLayouts::nothingBeyondTheTables() {
     const Screen& screen = *std::find_if(Tables().begin(), Tables().end(), [&](const Screen& s) {
         return S(s.window) == windowName;
     });
-    auto* form = static_cast<ScreenWindow*>(window(screen.window));
+    auto* form = static_cast<ScreenPage*>(window(screen.window));
     QStringList expected, actual;
     for (const Row& r : screen.rows) expected << S(r.name);
     for (QObject* child : form->client()->children())
@@ -410,28 +410,41 @@ void TestScreenLayouts::nothingBeyondTheTables() {
     QCOMPARE(actual, expected);
 }
 
-// Each screen is a fixed window captioned "ポロメキア" whose client area is 400 × 300,
-// with no maximize box; only the main screen has a menu bar, above its client area.
+// The game's window is captioned "ポロメキア", has no maximize box and can be
+// minimised and closed. Each screen is a hidden page of it whose client area is
+// 400 × 300; only the main screen has a menu bar, above its client area.
 void TestScreenLayouts::windows() {
+    GameWindow& window = screens_->window();
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.windowTitle(), u"ポロメキア"_qs);
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    // Nor does a decoration that offers maximising anyway enlarge it.
+    ShowPage(*screens_, screens_->title());
+    const QSize size = window.size();
+    window.showMaximized();
+    QVERIFY(!(window.windowState() & Qt::WindowMaximized));
+    window.showFullScreen();
+    QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+    QCOMPARE(window.size(), size);
+    window.hide();
     for (QWidget* w : BuildAllScreens(*screens_)) {
-        auto* form = static_cast<ScreenWindow*>(w);
-        QVERIFY(form->isWindow());
+        auto* form = static_cast<ScreenPage*>(w);
+        QVERIFY(!form->isWindow());
+        QCOMPARE(form->window(), &window);
         QVERIFY(!form->isVisible());
-        QCOMPARE(form->windowTitle(), u"ポロメキア"_qs);
         QCOMPARE(form->client()->size(), QSize(400, 300));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(form->size(), form->minimumSize());
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
         auto* menuBar = form->findChild<QMenuBar*>();
         if (form == &screens_->main()) {
             QVERIFY(menuBar);
             QVERIFY(menuBar->height() > 0);
+            QVERIFY(!menuBar->isNativeMenuBar());
             QCOMPARE(menuBar->geometry(), QRect(0, 0, 400, menuBar->height()));
             QCOMPARE(form->client()->pos(), QPoint(0, menuBar->height()));
-            QCOMPARE(form->size(), QSize(400, 300 + menuBar->height()));
-            screens_->main().SetPlaySize();
-            QCOMPARE(form->client()->size(), QSize(400, 300));
             QCOMPARE(form->size(), QSize(400, 300 + menuBar->height()));
         } else {
             QVERIFY(!menuBar);
@@ -459,6 +472,8 @@ void TestScreenLayouts::tabOrder() {
                      qPrintable(w->objectName()));
         return;
     }
+    // Tab walks the page that shows, never into the hidden ones.
+    ShowPage(*screens_, *form);
     QWidget* first = form->findChild<QWidget*>(S(screen.tabs.front()));
     QWidget* w = first;
     for (size_t i = 1; i <= screen.tabs.size(); ++i) {
@@ -501,10 +516,11 @@ void TestScreenLayouts::titleTimerAndFocus() {
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 250);
     QCOMPARE(screens_->title().Imageタイトル->key(), u"タイトル画面1"_qs);
+    BuildAllScreens(*screens_);  // built later, they take no focus from it
     screens_->ShowTitle();
-    QVERIFY(QTest::qWaitForWindowExposed(&screens_->title()));
-    QCOMPARE(screens_->title().focusWidget(), screens_->title().Commandはじめから);
-    screens_->title().hide();
+    QVERIFY(QTest::qWaitForWindowExposed(&screens_->window()));
+    QCOMPARE(QApplication::focusWidget(), screens_->title().Commandはじめから);
+    screens_->window().hide();
 }
 
 // A click anywhere on the story screen reaches the click area, even over the text
@@ -524,9 +540,9 @@ void TestScreenLayouts::storyClicksAndKeys() {
 
     QList<int> keys;
     story.onKeyPress = [&](QKeyEvent* e) { keys << e->key(); };
-    story.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&story));
-    QCOMPARE(story.focusWidget(), nullptr);
+    ShowPage(*screens_, story);
+    QVERIFY(QTest::qWaitForWindowExposed(&screens_->window()));
+    QCOMPARE(screens_->window().focusWidget(), &story);
     QTest::keyClick(&story, Qt::Key_Return);
     QTest::keyClick(&story, Qt::Key_Space);
     QCOMPARE(keys, (QList<int>{Qt::Key_Return, Qt::Key_Space}));

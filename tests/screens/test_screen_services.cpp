@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -105,15 +106,18 @@ void TestScreenServices::cleanup() {
     screens_.reset();
 }
 
-// The first screen stands in the middle of the desktop, alone.
+// The game's window opens on the title, in the middle of the desktop, alone.
 void TestScreenServices::titleStartsCentred() {
     screens_->ShowTitle();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen(Title)));
-    const QRect desktop = screen(Title).screen()->availableGeometry();
-    const QPoint offset = screen(Title).frameGeometry().center() - desktop.center();
+    GameWindow& window = screens_->window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.page(), &screen(Title));
+    const QRect desktop = window.screen()->availableGeometry();
+    const QPoint offset = window.frameGeometry().center() - desktop.center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(u"%1, %2"_qs.arg(offset.x()).arg(offset.y())));
     QCOMPARE(visibleCount(), 1);
+    QCOMPARE(VisibleWindows(), QWidgetList{&window});
 }
 
 void TestScreenServices::centredFramePosition_data() {
@@ -140,8 +144,10 @@ void TestScreenServices::centredFramePosition() {
     QVERIFY(qAbs(outer.center().y() - desktop.center().y()) <= 1);
 }
 
-// Every switch of the game puts the next screen where the player left the last
-// one, shows it alone and gives the focus where asked.
+// Every switch of the game shows the next screen alone in the same window, which
+// takes the page's size (the main screen's menu bar comes and goes with it), stays
+// where the player dragged it, and gives the focus where asked: to the screen
+// itself when no element is named, so the story screen reads its keys.
 void TestScreenServices::switchScreen() {
     Formメイン画面& main = screens_->main();
     Form平均化画面& averaging = screens_->averaging();
@@ -149,31 +155,39 @@ void TestScreenServices::switchScreen() {
     struct Step {
         Screen from, to;
         QWidget* focus;
-        QPoint dragTo;  // where the player drags the new screen afterwards
     };
     const QList<Step> game{
-        {Title, Story, nullptr, {150, 90}},
-        {Story, Main, nullptr, {151, 91}},
-        {Main, Averaging, averaging.Command戻る, {30, 400}},
-        {Averaging, Main, main.Commandサーチ, {31, 401}},
-        {Main, Personal, personal.Command戻る, {500, 20}},
-        {Personal, Main, main.Commandサーチ, {0, 0}},
-        {Main, Story, nullptr, {77, 66}},
+        {Title, Story, nullptr},
+        {Story, Main, nullptr},
+        {Main, Averaging, averaging.Command戻る},
+        {Averaging, Main, main.Commandサーチ},
+        {Main, Personal, personal.Command戻る},
+        {Personal, Main, main.Commandサーチ},
+        {Main, Story, nullptr},
     };
     screens_->ShowTitle();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen(Title)));
-    screen(Title).move(123, 45);
-    QPoint expected(123, 45);
+    GameWindow& window = screens_->window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(123, 45);
+    const QPoint dragged = window.pos();
+    const int menuHeight = main.メニュー->height();
+    QVERIFY(menuHeight > 0);
     for (const Step& step : game) {
-        SwitchScreen(screen(step.from), screen(step.to), step.focus);
-        QCOMPARE(screen(step.to).pos(), expected);
+        screens_->SwitchScreen(screen(step.from), screen(step.to), step.focus);
         QVERIFY(screen(step.to).isVisible());
         QVERIFY(!screen(step.from).isVisible());
         QCOMPARE(visibleCount(), 1);
         QCOMPARE(screens_->visibleScreen(), &screen(step.to));
-        if (step.focus) QCOMPARE(screen(step.to).focusWidget(), step.focus);
-        screen(step.to).move(step.dragTo);
-        expected = step.dragTo;
+        QCOMPARE(window.page(), &screen(step.to));
+        QCOMPARE(screen(step.to).window(), &window);
+        QCOMPARE(screen(step.to).pos(), QPoint(0, 0));
+        const int height = ClientHeight + (step.to == Main ? menuHeight : 0);
+        QCOMPARE(window.size(), QSize(ClientWidth, height));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(main.メニュー->isVisible(), step.to == Main);
+        QCOMPARE(window.pos(), dragged);
+        QCOMPARE(VisibleWindows(), QWidgetList{&window});
+        QCOMPARE(window.focusWidget(), step.focus ? step.focus : &screen(step.to));
     }
 }
 
@@ -203,7 +217,7 @@ void TestScreenServices::showDialogue() {
     GameSession session(clock, random, &dialogs);
     Screens& screens = session.screens();
     const std::array<QWidget*, 5> windows = BuildAllScreens(screens);
-    windows[visible]->show();
+    ShowPage(screens, *windows[visible]);
     screens.main().Label台詞->setText(u"前の台詞"_qs);
     screens.story().Label台詞->setText(u"前の物語"_qs);
     session.state().StoryStep = std::int16_t(step);
@@ -233,6 +247,7 @@ void TestScreenServices::messageBox() {
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->parentWidget(), &screens_->title());
+        QCOMPARE(box->parentWidget()->window(), &screens_->window());
         PressKey(box, Qt::Key_Return);
     });
     screens_->dialogs().message(u"データがありません"_qs);
@@ -256,7 +271,7 @@ void TestScreenServices::questionBox_data() {
 void TestScreenServices::questionBox() {
     QFETCH(QString, how);
     QFETCH(bool, yes);
-    screens_->main().show();
+    ShowPage(*screens_, screens_->main());
     bool checked = false;
     bool defaultIsNo = false;
     WhenModalOpens([&](QWidget* w) {
@@ -304,7 +319,7 @@ void TestScreenServices::prompt() {
     QFETCH(QString, typed);
     QFETCH(QString, how);
     QFETCH(QString, expected);
-    screens_->main().show();
+    ShowPage(*screens_, screens_->main());
     const QString question =
         u"ターン数がランクインしました、名前を入力して下さい　　　　　　（６文字まで）"_qs;
     bool checked = false;
@@ -387,19 +402,19 @@ void TestScreenServices::waitSeconds() {
     QTRY_VERIFY(eventHandled);
 }
 
-// Closing the screen that shows, with its close box, ends the program's event
-// loop even though the other screens still exist, hidden.
+// Closing the game's window with its close box ends the program's event loop.
 void TestScreenServices::closingTheVisibleScreenEndsTheProgram() {
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     screens_->ShowTitle();
-    SwitchScreen(screens_->title(), screens_->story());
-    QVERIFY(QTest::qWaitForWindowExposed(&screens_->story()));
-    QTimer::singleShot(0, [this] { screens_->story().close(); });
+    screens_->SwitchScreen(screens_->title(), screens_->story());
+    QVERIFY(QTest::qWaitForWindowExposed(&screens_->window()));
+    QTimer::singleShot(0, [this] { screens_->window().close(); });
     // A loop that the close does not end is ended here, as a failure.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(lastClosed.count(), 1);
     QCOMPARE(screens_->visibleScreen(), nullptr);
+    QVERIFY(!screens_->window().isVisible());
 }
 
 QTEST_MAIN(TestScreenServices)

@@ -577,7 +577,7 @@ class TestPlayFlow : public QObject {
                              u"wait 2"_qs};
         if (ranks) expected << u"line Main "_qs + RankingText(rig.state);
         expected << u"paint"_qs << QStringLiteral("prompts %1").arg(int(ranks)) << u"wait 3"_qs
-                 << u"picture Story オープニング3"_qs << u"place Story@Main"_qs << u"line Story "_qs
+                 << u"picture Story オープニング3"_qs << u"line Story "_qs
                  << u"line Story 数日後・・・。"_qs << u"switch Main>Story"_qs;
         QCOMPARE(log, expected);
 

@@ -132,7 +132,6 @@ class TestStoryFlow : public QObject {
         QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(saved.PersonsLeft));
         QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(saved.ItemsLeft));
         QCOMPARE(rig.view.statusText(Status::Turns), u"4321"_qs);
-        QVERIFY(rig.view.sizedForPlay);
         QCOMPARE(rig.view.log.filter(u"switch"_qs), QStringList{u"switch Title>Main"_qs});
         QCOMPARE(rig.view.visible, Screen::Main);
         QCOMPARE(rig.view.focus, Focus::Search);
@@ -214,7 +213,7 @@ class TestStoryFlow : public QObject {
         QCOMPARE(log.mid(0, 6), progress);
         QCOMPARE(Without(log.mid(6), u"status"_qs),
                  (QStringList{u"picture Main "_qs + picture, u"line Main "_qs,
-                              u"line Main "_qs + Greeting, u"size"_qs, u"switch Story>Main"_qs}));
+                              u"line Main "_qs + Greeting, u"switch Story>Main"_qs}));
         // The status values are filled after the line is emptied and before the greeting.
         const QRegularExpression status(u"status .*"_qs);
         const qsizetype firstStatus = log.indexOf(status);

@@ -29,7 +29,6 @@ class FakeView final : public GameView {
     Screen visible = Screen::Title;
     Focus focus = Focus::None;
     int titleInterval = 0;  // 0: the flow never set it
-    bool sizedForPlay = false;
     bool quitCalled = false;
     ShownPerson stockPanel, frontPanel, personal;
     QStringList log;
@@ -60,17 +59,10 @@ class FakeView final : public GameView {
         titleInterval = milliseconds;
         log << QStringLiteral("interval %1").arg(milliseconds);
     }
-    void sizeMainWindowForPlay() override {
-        sizedForPlay = true;
-        log << QStringLiteral("size");
-    }
     void switchScreen(Screen from, Screen to, Focus newFocus) override {
         visible = to;
         focus = newFocus;
         log << QStringLiteral("switch %1>%2").arg(name(from), name(to));
-    }
-    void placeAt(Screen moved, Screen anchor) override {
-        log << QStringLiteral("place %1@%2").arg(name(moved), name(anchor));
     }
     void setFocus(Focus newFocus) override {
         focus = newFocus;

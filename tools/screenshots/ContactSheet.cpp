@@ -169,7 +169,7 @@ Kind kindOf(QWidget* element) {
 }  // namespace
 
 QList<Element> layout(Background which) {
-    const std::unique_ptr<ScreenWindow> screen = ScreenOn(which);
+    const std::unique_ptr<ScreenPage> screen = ScreenOn(which);
     QList<Element> list;
     if (!screen) return list;
     // Children stack bottom first; list the top element first.

@@ -71,7 +71,6 @@ void fillMain(Screens& screens, GameView& view, const GameState& state) {
     screens.main().Combo移動->setCurrentIndex(0);
     // The menu's ranking, three lines, in the dialogue line.
     view.setDialogueLine(GameView::Screen::Main, RankingText(state));
-    view.sizeMainWindowForPlay();
 }
 
 void fillAveraging(GameView& view, const GameState& state) {

@@ -1,0 +1,99 @@
+#include "screens/GameWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
+
+GameWindow::GameWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(u"GameWindow"_qs);
+    setWindowTitle(u"ポロメキア"_qs);
+    qApp->installEventFilter(this);
+}
+
+GameWindow::~GameWindow() {
+    qApp->removeEventFilter(this);
+}
+
+void GameWindow::showPage(QWidget& page) {
+    if (page.parentWidget() != this) page.setParent(this);
+    page.move(0, 0);
+    setFixedSize(page.size());
+    page.show();
+    // The keyboard goes where the page had it (for the title, its new-game button).
+    QWidget* focus = page.focusWidget();
+    (focus ? focus : &page)->setFocus(Qt::OtherFocusReason);
+    for (QObject* child : children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        if (other && other != &page && !other->isWindow() && !other->isHidden()) other->hide();
+    }
+    if (page_ && page_ != &page) pageChangedSincePress_ = true;
+    page_ = &page;
+}
+
+void GameWindow::centreOnDesktop() {
+    if (QGuiApplication::platformName().startsWith(u"wayland"_qs)) return;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The native window, so that a frame the platform already knows is counted.
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    // A top-level widget's position is that of its frame's top-left corner.
+    move(CentredFramePosition(screen->availableGeometry(), size(), frame));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    // Some decorations offer maximising whatever the flags say (Qt's own on
+    // Wayland draws the button): the window stays at its page's size.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    QWidget::changeEvent(event);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonRelease) {
+        const bool drop = droppingClick_;
+        if (mouse->buttons() == Qt::NoButton) droppingClick_ = false;
+        return drop;
+    }
+    // A press (or the double-click that follows it) soon after the press whose
+    // click changed the page is the rest of a double-click: dropped with its release.
+    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (droppingClick_ ||
+        (pageChangedSincePress_ && mouse->timestamp() - lastPressTime_ < interval)) {
+        droppingClick_ = true;
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress && mouse->timestamp() != lastPressTime_) {
+        lastPressTime_ = mouse->timestamp();
+        pageChangedSincePress_ = false;
+    }
+    return false;
+}
+
+QPoint CentredFramePosition(const QRect& desktop, QSize client, QMargins frame) {
+    const QSize outer = client.grownBy(frame);
+    return desktop.topLeft() +
+           QPoint((desktop.width() - outer.width()) / 2, (desktop.height() - outer.height()) / 2);
+}
