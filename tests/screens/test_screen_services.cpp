@@ -20,6 +20,7 @@
 #include "screens/GameSession.h"
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
+#include "storage/RankingFile.h"
 #include "support/AllScreens.h"
 #endif
 
@@ -77,6 +78,8 @@ class TestScreenServices : public QObject {
     void prompt_data();
     void prompt();
     void promptTakesInputMethodText();
+    void boxesShowTheWholeCaption_data();
+    void boxesShowTheWholeCaption();
     void waitSeconds_data();
     void waitSeconds();
     void closingTheVisibleScreenEndsTheProgram();
@@ -354,6 +357,37 @@ void TestScreenServices::promptTakesInputMethodText() {
     const QString answer = screens_->dialogs().prompt(u"名前を入力して下さい"_qs);
     QVERIFY(checked);
     QCOMPARE(answer, u"雲猫"_qs);
+}
+
+void TestScreenServices::boxesShowTheWholeCaption_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short message") << u"message"_qs << u"データがありません"_qs;
+    QTest::newRow("question") << u"question"_qs << u"ゲームのデータを消去しますか？"_qs;
+    QTest::newRow("prompt") << u"prompt"_qs << RankingPromptText;
+}
+
+// However short its text, a box is wide enough for the caption "ポロメキア" as
+// desktops draw it: bold at 11 points, beside a close, a maximize and a
+// minimize button of about 32 pixels each.
+void TestScreenServices::boxesShowTheWholeCaption() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    screens_->main().show();
+    QFont captionFont = QApplication::font();
+    captionFont.setPointSizeF(11);
+    captionFont.setBold(true);
+    const int needed = QFontMetrics(captionFont).horizontalAdvance(u"ポロメキア"_qs) + 3 * 32;
+    int width = 0;
+    WhenModalOpens([&](QWidget* box) {
+        QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
+        width = box->width();
+        box->close();
+    });
+    if (kind == u"message") screens_->dialogs().message(text);
+    if (kind == u"question") screens_->dialogs().question(text);
+    if (kind == u"prompt") screens_->dialogs().prompt(text);
+    QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_qs.arg(width).arg(needed)));
 }
 
 void TestScreenServices::waitSeconds_data() {
