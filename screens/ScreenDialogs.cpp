@@ -39,6 +39,19 @@ void MakeRoomForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Each sentence of a longer text starts a line of its own, so the box wraps the
+// text between sentences instead of inside a word.
+QString LineBySentence(const QString& text) {
+    QString lines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        lines += text[i];
+        const bool moreFollows = i + 1 < text.size() && text[i + 1] != u'\n' &&
+                                 text[i + 1] != u'」' && text[i + 1] != u'）';
+        if (text[i] == u'。' && moreFollows) lines += u'\n';
+    }
+    return lines;
+}
+
 }  // namespace
 
 ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
@@ -48,7 +61,7 @@ QWidget* ScreenDialogs::parent() const {
 }
 
 void ScreenDialogs::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, parent());
+    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text), QMessageBox::Ok, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     MakeRoomForCaption(box);
@@ -56,7 +69,8 @@ void ScreenDialogs::message(const QString& text) {
 }
 
 bool ScreenDialogs::question(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent());
+    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text),
+                    QMessageBox::Yes | QMessageBox::No, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     MakeRoomForCaption(box);

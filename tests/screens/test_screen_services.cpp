@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
 #include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
 #include "support/AllScreens.h"
 #endif
 
@@ -80,6 +82,8 @@ class TestScreenServices : public QObject {
     void promptTakesInputMethodText();
     void boxesShowTheWholeCaption_data();
     void boxesShowTheWholeCaption();
+    void longMessagesBreakBetweenSentences_data();
+    void longMessagesBreakBetweenSentences();
     void waitSeconds_data();
     void waitSeconds();
     void closingTheVisibleScreenEndsTheProgram();
@@ -388,6 +392,43 @@ void TestScreenServices::boxesShowTheWholeCaption() {
     if (kind == u"question") screens_->dialogs().question(text);
     if (kind == u"prompt") screens_->dialogs().prompt(text);
     QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_qs.arg(width).arg(needed)));
+}
+
+void TestScreenServices::longMessagesBreakBetweenSentences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("save failed") << SaveFailedMessage;
+    QTest::newRow("save failed, no game") << SaveFailedNoGameMessage;
+    QTest::newRow("ranking not written") << RankingWriteFailedMessage;
+}
+
+// A message of several sentences, laid out in its box as the box's label wraps
+// it, ends every line at the end of a sentence, and keeps its words.
+void TestScreenServices::longMessagesBreakBetweenSentences() {
+    QFETCH(QString, text);
+    screens_->main().show();
+    QStringList lines;
+    WhenModalOpens([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs);
+        QVERIFY(label);
+        QString shown = label->text();
+        QCOMPARE(QString(shown).remove(u'\n'), text);
+        shown.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(shown, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << shown.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        box->close();
+    });
+    screens_->dialogs().message(text);
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines)
+        QVERIFY2(line.endsWith(u'。'), qPrintable(lines.join(u" / ")));
 }
 
 void TestScreenServices::waitSeconds_data() {
