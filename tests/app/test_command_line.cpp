@@ -50,14 +50,22 @@ class TestCommandLine : public QObject {
     void mistakesEndBeforeAnyWindow();
 };
 
-// --help lists every option of the game and opens no window.
+// --help lists every option of the game, and only those that work, points a
+// newcomer to the README's "How to play", and opens no window.
 void TestCommandLine::helpListsTheOptions() {
-    const Run run = StartGame({u"--help"_qs});
-    QCOMPARE(run.exitCode, 0);
-    for (const char* option : {"--scale <factor>", "--help", "--version"})
-        QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
-    QVERIFY(run.out.contains(u"lnk.dat"_qs));
-    QVERIFY(FirstFrameWindow(run.out).isEmpty());
+    for (const QString& asked : {u"--help"_qs, u"-h"_qs}) {
+        const Run run = StartGame({asked});
+        QCOMPARE(run.exitCode, 0);
+        for (const char* option : {"--scale <factor>", "--help", "--version"})
+            QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
+        QVERIFY(!run.out.contains(u"--help-all"_qs));
+        QVERIFY(run.out.contains(u"lnk.dat"_qs));
+        QVERIFY(run.out.contains(u"\"How to play\" in its README"_qs));
+        QVERIFY(FirstFrameWindow(run.out).isEmpty());
+    }
+    const Run version = StartGame({u"--version"_qs});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.startsWith(u"polomekia "_qs));
 }
 
 void TestCommandLine::scaleSizesTheWholeGame_data() {
@@ -81,19 +89,27 @@ void TestCommandLine::scaleSizesTheWholeGame() {
 
 void TestCommandLine::mistakesEndBeforeAnyWindow_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("scale 0") << QStringList{u"--scale"_qs, u"0"_qs};
-    QTest::newRow("scale 5") << QStringList{u"--scale"_qs, u"5"_qs};
-    QTest::newRow("scale not a number") << QStringList{u"--scale"_qs, u"big"_qs};
-    QTest::newRow("scale without value") << QStringList{u"--scale"_qs};
-    QTest::newRow("unknown option") << QStringList{u"--fullscreen"_qs};
+    QTest::addColumn<QString>("named");
+    QTest::newRow("scale 0") << QStringList{u"--scale"_qs, u"0"_qs} << u"'0'"_qs;
+    QTest::newRow("scale 5") << QStringList{u"--scale"_qs, u"5"_qs} << u"'5'"_qs;
+    QTest::newRow("scale not a number") << QStringList{u"--scale"_qs, u"big"_qs} << u"'big'"_qs;
+    QTest::newRow("scale without value") << QStringList{u"--scale"_qs} << u"'--scale'"_qs;
+    QTest::newRow("unknown option") << QStringList{u"--fullscreen"_qs} << u"'--fullscreen'"_qs;
+    QTest::newRow("help-all") << QStringList{u"--help-all"_qs} << u"'--help-all'"_qs;
+    QTest::newRow("stray argument") << QStringList{u"bnt.dat"_qs} << u"'bnt.dat'"_qs;
+    QTest::newRow("stray after a toolkit option")
+        << QStringList{u"-platform"_qs, u"offscreen"_qs, u"2"_qs} << u"'2'"_qs;
 }
 
-// A mistake on the command line is said on the terminal; no window opens.
+// A mistake on the command line is a usage error, as command-line programs
+// have it: the bad argument named on stderr, exit code 2, no window.
 void TestCommandLine::mistakesEndBeforeAnyWindow() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
     const Run run = StartGame(arguments);
-    QVERIFY(run.exitCode > 0);
-    QVERIFY(run.err.startsWith(u"polomekia: "_qs));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(u"polomekia: "_qs), qPrintable(run.err));
+    QVERIFY2(run.err.section(u'\n', 0, 0).contains(named), qPrintable(run.err));
     QVERIFY(FirstFrameWindow(run.out).isEmpty());
 }
 
