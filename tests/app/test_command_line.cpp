@@ -15,7 +15,11 @@ struct Run {
 
 // The game as a player starts it from a terminal, in a folder of its own; it
 // reports its first frame and ends (the benchmark's probe).
-Run StartGame(const QStringList& arguments) {
+// Without a desktop, the environment has none of the variables that lead Qt
+// to one, and the command line has to ask for a platform itself.
+enum class Desktop { Offscreen, None };
+
+Run StartGame(const QStringList& arguments, Desktop desktop = Desktop::Offscreen) {
     QTemporaryDir folder;
     QProcess game;
     game.setWorkingDirectory(folder.path());
@@ -23,6 +27,9 @@ Run StartGame(const QStringList& arguments) {
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     env.insert(QString::fromLatin1(ExitAtFirstFrameVariable), u"1"_qs);
     env.remove(u"QT_SCALE_FACTOR"_qs);
+    if (desktop == Desktop::None)
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+            env.remove(QString::fromLatin1(name));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(POLOMEKIA_GAME), arguments);
     if (!game.waitForFinished(20000)) game.kill();
@@ -48,6 +55,9 @@ class TestCommandLine : public QObject {
     void scaleSizesTheWholeGame();
     void mistakesEndBeforeAnyWindow_data();
     void mistakesEndBeforeAnyWindow();
+    void withoutADesktopItSaysSo();
+    void aPlatformAskedForNeedsNoDisplay_data();
+    void aPlatformAskedForNeedsNoDisplay();
 };
 
 // --help lists every option of the game, and only those that work, points a
@@ -111,6 +121,33 @@ void TestCommandLine::mistakesEndBeforeAnyWindow() {
     QVERIFY2(run.err.startsWith(u"polomekia: "_qs), qPrintable(run.err));
     QVERIFY2(run.err.section(u'\n', 0, 0).contains(named), qPrintable(run.err));
     QVERIFY(FirstFrameWindow(run.out).isEmpty());
+}
+
+// Started where there is no desktop, the game says in one line what it needs
+// and how the tests run without one, and ends with an error.
+void TestCommandLine::withoutADesktopItSaysSo() {
+    const Run run = StartGame({}, Desktop::None);
+    QVERIFY2(run.exitCode > 0, qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(u"graphical desktop (X11 or Wayland)"_qs), qPrintable(run.err));
+    QVERIFY2(run.err.contains(u"QT_QPA_PLATFORM=offscreen scripts/test"_qs), qPrintable(run.err));
+    QVERIFY(FirstFrameWindow(run.out).isEmpty());
+}
+
+void TestCommandLine::aPlatformAskedForNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform offscreen") << QStringList{u"-platform"_qs, u"offscreen"_qs};
+    QTest::newRow("--platform offscreen") << QStringList{u"--platform"_qs, u"offscreen"_qs};
+}
+
+// A platform asked for on the command line is used, display or not; and the
+// help needs no desktop at all.
+void TestCommandLine::aPlatformAskedForNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    const Run run = StartGame(arguments, Desktop::None);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FirstFrameWindow(run.out), u"400x300@1"_qs);
+    QCOMPARE(StartGame({u"--help"_qs}, Desktop::None).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
