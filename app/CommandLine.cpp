@@ -9,14 +9,28 @@ namespace {
 constexpr double SmallestScale = 1.0;
 constexpr double LargestScale = 4.0;
 
+// Options of Qt's application objects that take a value.
+constexpr const char* ToolkitOptionsWithValue[] = {"platform",        "platformpluginpath",
+                                                   "platformtheme",   "plugin",
+                                                   "qwindowgeometry", "geometry",
+                                                   "qwindowicon",     "icon",
+                                                   "qwindowtitle",    "title",
+                                                   "session",         "display",
+                                                   "style",           "stylesheet"};
+
 }  // namespace
 
 std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCode) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"ポロメキア: a story-and-puzzle game. It keeps its ranking (lnk.dat) and saved "
-        u"game (bnt.dat) in the current working directory."_qs);
-    const QCommandLineOption help = parser.addHelpOption();
+        u"game (bnt.dat) in the current working directory.\n"
+        u"New to the game? Read \"How to play\" in its README."_qs);
+    // Not addHelpOption(): it also lists --help-all, which only Qt's own
+    // process() answers.
+    const QCommandLineOption help({u"h"_qs, u"help"_qs},
+                                  u"Displays help on commandline options."_qs);
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption scale(
         u"scale"_qs,
@@ -24,24 +38,34 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
         u"window 800 × 600. From 1 to 4, for example 1.5 or 2."_qs,
         u"factor"_qs);
     parser.addOption(scale);
-
-    // The toolkit's own options (-platform, -style, ...) are single-dash words that
-    // the application object takes later: they pass. An unknown "--word" is a mistake.
+    // The toolkit's own options (-platform offscreen, -style fusion, ...) are
+    // single-dash words that the application object takes later: they pass, and
+    // those that take a value are known here so that it is not a stray argument.
+    for (const char* name : ToolkitOptionsWithValue) {
+        QCommandLineOption toolkit(QString::fromLatin1(name), {}, u"value"_qs);
+        toolkit.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(toolkit);
+    }
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    const auto usageError = [&exitCode](const QString& what) {
+        std::fprintf(stderr, "polomekia: %s\nTry 'polomekia --help'.\n", qPrintable(what));
+        exitCode = UsageErrorExitCode;
+        return std::nullopt;
+    };
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    bool mistake = !parser.parse(arguments) && parser.unknownOptionNames().isEmpty();
+    if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty())
+        return usageError(parser.errorText());
+    // An unknown "--word" is a mistake; an unknown "-word" is left to the toolkit.
     for (const QString& name : parser.unknownOptionNames()) {
         const QString ours = u"--"_qs + name;
-        for (const QString& argument : arguments)
-            mistake = mistake || argument == ours || argument.startsWith(ours + u'=');
+        for (const QString& argument : arguments.mid(1))
+            if (argument == ours || argument.startsWith(ours + u'='))
+                return usageError(u"unknown option '%1'"_qs.arg(argument));
     }
-    if (mistake) {
-        std::fprintf(stderr, "polomekia: %s\nTry 'polomekia --help'.\n",
-                     qPrintable(parser.errorText()));
-        exitCode = 1;
-        return std::nullopt;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(u"unexpected argument '%1'"_qs.arg(parser.positionalArguments().first()));
     if (parser.isSet(help) || parser.isSet(version)) {
         // Qt's own wording of help and version needs an application object; both
         // print and end the program.
@@ -56,12 +80,11 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
     if (parser.isSet(scale)) {
         bool number = false;
         const double factor = parser.value(scale).toDouble(&number);
-        if (!number || factor < SmallestScale || factor > LargestScale) {
-            std::fprintf(stderr, "polomekia: --scale takes a number from %g to %g, not \"%s\"\n",
-                         SmallestScale, LargestScale, qPrintable(parser.value(scale)));
-            exitCode = 2;
-            return std::nullopt;
-        }
+        if (!number || factor < SmallestScale || factor > LargestScale)
+            return usageError(
+                u"--scale takes a number from %1 to %2, not '%3'"_qs.arg(SmallestScale)
+                    .arg(LargestScale)
+                    .arg(parser.value(scale)));
         options.scale = factor;
     }
     return options;

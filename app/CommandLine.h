@@ -8,6 +8,9 @@ struct LaunchOptions {
     double scale = 0;
 };
 
+// How the program ends on a mistake on its command line, as command-line programs do.
+constexpr int UsageErrorExitCode = 2;
+
 // Reads the command line before Qt starts, since the scale must be set before the
 // application object exists. After --help or --version, or on a mistake, it prints
 // what it has to and gives no options: the program then ends with exitCode.

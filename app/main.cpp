@@ -2,6 +2,7 @@
 #include <QDateTime>
 
 #include "app/CommandLine.h"
+#include "app/Desktop.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     const std::optional<LaunchOptions> options = ReadCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (!DesktopReachable(argc, argv)) return NoDesktopExitCode;
     ApplyScale(*options);
 
     QApplication app(argc, argv);

@@ -264,6 +264,9 @@ Formメイン画面::Formメイン画面()
     auto* guard = new PickOnlyFromList(Combo移動);
     Combo移動->installEventFilter(guard);
     Combo移動->lineEdit()->installEventFilter(guard);
+    // Leaving the field (Tab, a click elsewhere) ends its editing, and the list
+    // would then pick an item whose name was typed: only the open list picks.
+    QObject::disconnect(Combo移動->lineEdit(), &QLineEdit::editingFinished, Combo移動, nullptr);
     Combo移動->addItems(PlaceNames());
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,7 +13,46 @@
 
 namespace {
 const QString Title = QStringLiteral("ポロメキア");
+
+// Desktops draw the caption bold and larger than the box's text, between the
+// window icon and up to three buttons, and cut it short ("ポ…") when the box is
+// narrower than that.
+constexpr int CaptionButtons = 3;
+constexpr int CaptionButtonWidth = 32;
+constexpr int CaptionIconAndMargins = 24 + 2 * 16;
+
+int CaptionWidth(const QFont& font) {
+    QFont caption = font;
+    caption.setBold(true);
+    caption.setPixelSize(font.pixelSize() * 5 / 4);
+    return QFontMetrics(caption).horizontalAdvance(Title) + CaptionButtons * CaptionButtonWidth +
+           CaptionIconAndMargins;
 }
+
+// A box is never narrower than its caption needs.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = CaptionWidth(box.font()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Each sentence of a longer text starts a line of its own, so the box wraps the
+// text between sentences instead of inside a word.
+QString LineBySentence(const QString& text) {
+    QString lines;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        lines += text[i];
+        const bool moreFollows = i + 1 < text.size() && text[i + 1] != u'\n' &&
+                                 text[i + 1] != u'」' && text[i + 1] != u'）';
+        if (text[i] == u'。' && moreFollows) lines += u'\n';
+    }
+    return lines;
+}
+
+}  // namespace
 
 ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
@@ -20,16 +61,19 @@ QWidget* ScreenDialogs::parent() const {
 }
 
 void ScreenDialogs::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, parent());
+    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text), QMessageBox::Ok, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     box.exec();
 }
 
 bool ScreenDialogs::question(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent());
+    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text),
+                    QMessageBox::Yes | QMessageBox::No, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     box.exec();

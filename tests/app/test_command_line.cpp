@@ -15,7 +15,11 @@ struct Run {
 
 // The game as a player starts it from a terminal, in a folder of its own; it
 // reports its first frame and ends (the benchmark's probe).
-Run StartGame(const QStringList& arguments) {
+// Without a desktop, the environment has none of the variables that lead Qt
+// to one, and the command line has to ask for a platform itself.
+enum class Desktop { Offscreen, None };
+
+Run StartGame(const QStringList& arguments, Desktop desktop = Desktop::Offscreen) {
     QTemporaryDir folder;
     QProcess game;
     game.setWorkingDirectory(folder.path());
@@ -23,6 +27,9 @@ Run StartGame(const QStringList& arguments) {
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     env.insert(QString::fromLatin1(ExitAtFirstFrameVariable), u"1"_qs);
     env.remove(u"QT_SCALE_FACTOR"_qs);
+    if (desktop == Desktop::None)
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+            env.remove(QString::fromLatin1(name));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(POLOMEKIA_GAME), arguments);
     if (!game.waitForFinished(20000)) game.kill();
@@ -48,16 +55,27 @@ class TestCommandLine : public QObject {
     void scaleSizesTheWholeGame();
     void mistakesEndBeforeAnyWindow_data();
     void mistakesEndBeforeAnyWindow();
+    void withoutADesktopItSaysSo();
+    void aPlatformAskedForNeedsNoDisplay_data();
+    void aPlatformAskedForNeedsNoDisplay();
 };
 
-// --help lists every option of the game and opens no window.
+// --help lists every option of the game, and only those that work, points a
+// newcomer to the README's "How to play", and opens no window.
 void TestCommandLine::helpListsTheOptions() {
-    const Run run = StartGame({u"--help"_qs});
-    QCOMPARE(run.exitCode, 0);
-    for (const char* option : {"--scale <factor>", "--help", "--version"})
-        QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
-    QVERIFY(run.out.contains(u"lnk.dat"_qs));
-    QVERIFY(FirstFrameWindow(run.out).isEmpty());
+    for (const QString& asked : {u"--help"_qs, u"-h"_qs}) {
+        const Run run = StartGame({asked});
+        QCOMPARE(run.exitCode, 0);
+        for (const char* option : {"--scale <factor>", "--help", "--version"})
+            QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
+        QVERIFY(!run.out.contains(u"--help-all"_qs));
+        QVERIFY(run.out.contains(u"lnk.dat"_qs));
+        QVERIFY(run.out.contains(u"\"How to play\" in its README"_qs));
+        QVERIFY(FirstFrameWindow(run.out).isEmpty());
+    }
+    const Run version = StartGame({u"--version"_qs});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.startsWith(u"polomekia "_qs));
 }
 
 void TestCommandLine::scaleSizesTheWholeGame_data() {
@@ -81,20 +99,55 @@ void TestCommandLine::scaleSizesTheWholeGame() {
 
 void TestCommandLine::mistakesEndBeforeAnyWindow_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("scale 0") << QStringList{u"--scale"_qs, u"0"_qs};
-    QTest::newRow("scale 5") << QStringList{u"--scale"_qs, u"5"_qs};
-    QTest::newRow("scale not a number") << QStringList{u"--scale"_qs, u"big"_qs};
-    QTest::newRow("scale without value") << QStringList{u"--scale"_qs};
-    QTest::newRow("unknown option") << QStringList{u"--fullscreen"_qs};
+    QTest::addColumn<QString>("named");
+    QTest::newRow("scale 0") << QStringList{u"--scale"_qs, u"0"_qs} << u"'0'"_qs;
+    QTest::newRow("scale 5") << QStringList{u"--scale"_qs, u"5"_qs} << u"'5'"_qs;
+    QTest::newRow("scale not a number") << QStringList{u"--scale"_qs, u"big"_qs} << u"'big'"_qs;
+    QTest::newRow("scale without value") << QStringList{u"--scale"_qs} << u"'--scale'"_qs;
+    QTest::newRow("unknown option") << QStringList{u"--fullscreen"_qs} << u"'--fullscreen'"_qs;
+    QTest::newRow("help-all") << QStringList{u"--help-all"_qs} << u"'--help-all'"_qs;
+    QTest::newRow("stray argument") << QStringList{u"bnt.dat"_qs} << u"'bnt.dat'"_qs;
+    QTest::newRow("stray after a toolkit option")
+        << QStringList{u"-platform"_qs, u"offscreen"_qs, u"2"_qs} << u"'2'"_qs;
 }
 
-// A mistake on the command line is said on the terminal; no window opens.
+// A mistake on the command line is a usage error, as command-line programs
+// have it: the bad argument named on stderr, exit code 2, no window.
 void TestCommandLine::mistakesEndBeforeAnyWindow() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
     const Run run = StartGame(arguments);
-    QVERIFY(run.exitCode > 0);
-    QVERIFY(run.err.startsWith(u"polomekia: "_qs));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(u"polomekia: "_qs), qPrintable(run.err));
+    QVERIFY2(run.err.section(u'\n', 0, 0).contains(named), qPrintable(run.err));
     QVERIFY(FirstFrameWindow(run.out).isEmpty());
+}
+
+// Started where there is no desktop, the game says in one line what it needs
+// and how the tests run without one, and ends with an error.
+void TestCommandLine::withoutADesktopItSaysSo() {
+    const Run run = StartGame({}, Desktop::None);
+    QVERIFY2(run.exitCode > 0, qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(u"graphical desktop (X11 or Wayland)"_qs), qPrintable(run.err));
+    QVERIFY2(run.err.contains(u"QT_QPA_PLATFORM=offscreen scripts/test"_qs), qPrintable(run.err));
+    QVERIFY(FirstFrameWindow(run.out).isEmpty());
+}
+
+void TestCommandLine::aPlatformAskedForNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-platform offscreen") << QStringList{u"-platform"_qs, u"offscreen"_qs};
+    QTest::newRow("--platform offscreen") << QStringList{u"--platform"_qs, u"offscreen"_qs};
+}
+
+// A platform asked for on the command line is used, display or not; and the
+// help needs no desktop at all.
+void TestCommandLine::aPlatformAskedForNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    const Run run = StartGame(arguments, Desktop::None);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FirstFrameWindow(run.out), u"400x300@1"_qs);
+    QCOMPARE(StartGame({u"--help"_qs}, Desktop::None).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -12,6 +12,7 @@
 #include "support/FakeDialogs.h"
 
 #ifndef Q_MOC_RUN
+#include "model/ClockRules.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "screens/GameSession.h"
@@ -83,6 +84,8 @@ class TestGameWindows : public QObject {
     void enterRightAfterStartStartsANewGame();
     void theStoryLeadsToTheMainScreen();
     void typingIntoThePlaceListPicksNothing();
+    void leavingTypedTextInThePlaceListMovesNothing_data();
+    void leavingTypedTextInThePlaceListMovesNothing();
     void enterPressesTheFocusedButton();
     void screensAreBuiltWhenFirstNeeded();
     void aWholeGamePlayedThroughTheWindows();
@@ -207,6 +210,53 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     PickPlace(places, u"コンビニ"_qs);
     QCOMPARE(session_->state().CurrentPlace, u"コンビニ"_qs);
     QCOMPARE(session_->state().TurnCount, 1);
+}
+
+void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing_data() {
+    QTest::addColumn<bool>("bySearch");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("click on サーチ") << true;
+}
+
+// A place name typed into the list's field stays mere text when the player
+// leaves the field, by Tab or by clicking サーチ (which searches the park, and
+// does only that); picks from the open list, by keys or by mouse, still move.
+void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
+    QFETCH(bool, bySearch);
+    startAndReachPlay();
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    GameState& state = session_->state();
+    QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
+
+    places->setFocus(Qt::OtherFocusReason);
+    QVERIFY(places->hasFocus());
+    TypeWithInputMethod(places->lineEdit(), u"コンビニ"_qs);
+    const QString inThePark = state.PlaceSchedule[0][CurrentSlot(clock_)];
+    if (bySearch)
+        Click(main(), u"Commandサーチ"_qs);
+    else
+        QTest::keyClick(places, Qt::Key_Tab);
+    QVERIFY(!places->hasFocus());
+    QCOMPARE(state.CurrentPlace, u"公園"_qs);
+    QCOMPARE(places->currentIndex(), -1);
+    QCOMPARE(state.TurnCount, bySearch ? 1 : 0);
+    if (bySearch && !inThePark.isEmpty()) {
+        QCOMPARE(state.FacingPerson, inThePark);
+        Click(session_->screens().averaging(), u"Command戻る"_qs);
+    }
+
+    main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main()));
+    places->setFocus(Qt::OtherFocusReason);
+    places->showPopup();
+    QAbstractItemView* list = places->view();
+    list->setCurrentIndex(list->model()->index(places->findText(u"デパート"_qs), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(state.CurrentPlace, u"デパート"_qs);
+    PickPlace(places, u"コンビニ"_qs);
+    QCOMPARE(state.CurrentPlace, u"コンビニ"_qs);
+    QCOMPARE(state.TurnCount, bySearch ? 3 : 2);
 }
 
 // Enter on the main screen's focused button presses it, as Space does.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "screens/GameSession.h"
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
+#include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
 #include "support/AllScreens.h"
 #endif
 
@@ -78,6 +81,10 @@ class TestScreenServices : public QObject {
     void prompt_data();
     void prompt();
     void promptTakesInputMethodText();
+    void boxesShowTheWholeCaption_data();
+    void boxesShowTheWholeCaption();
+    void longMessagesBreakBetweenSentences_data();
+    void longMessagesBreakBetweenSentences();
     void waitSeconds_data();
     void waitSeconds();
     void closingTheVisibleScreenEndsTheProgram();
@@ -369,6 +376,74 @@ void TestScreenServices::promptTakesInputMethodText() {
     const QString answer = screens_->dialogs().prompt(u"名前を入力して下さい"_qs);
     QVERIFY(checked);
     QCOMPARE(answer, u"雲猫"_qs);
+}
+
+void TestScreenServices::boxesShowTheWholeCaption_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short message") << u"message"_qs << u"データがありません"_qs;
+    QTest::newRow("question") << u"question"_qs << u"ゲームのデータを消去しますか？"_qs;
+    QTest::newRow("prompt") << u"prompt"_qs << RankingPromptText;
+}
+
+// However short its text, a box is wide enough for the caption "ポロメキア" as
+// desktops draw it: bold at 11 points, beside a close, a maximize and a
+// minimize button of about 32 pixels each.
+void TestScreenServices::boxesShowTheWholeCaption() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    screens_->main().show();
+    QFont captionFont = QApplication::font();
+    captionFont.setPointSizeF(11);
+    captionFont.setBold(true);
+    const int needed = QFontMetrics(captionFont).horizontalAdvance(u"ポロメキア"_qs) + 3 * 32;
+    int width = 0;
+    WhenModalOpens([&](QWidget* box) {
+        QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
+        width = box->width();
+        box->close();
+    });
+    if (kind == u"message") screens_->dialogs().message(text);
+    if (kind == u"question") screens_->dialogs().question(text);
+    if (kind == u"prompt") screens_->dialogs().prompt(text);
+    QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_qs.arg(width).arg(needed)));
+}
+
+void TestScreenServices::longMessagesBreakBetweenSentences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("save failed") << SaveFailedMessage;
+    QTest::newRow("save failed, no game") << SaveFailedNoGameMessage;
+    QTest::newRow("ranking not written") << RankingWriteFailedMessage;
+}
+
+// A message of several sentences, laid out in its box as the box's label wraps
+// it, ends every line at the end of a sentence, and keeps its words.
+void TestScreenServices::longMessagesBreakBetweenSentences() {
+    QFETCH(QString, text);
+    screens_->main().show();
+    QStringList lines;
+    WhenModalOpens([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_qs);
+        QVERIFY(label);
+        QString shown = label->text();
+        QCOMPARE(QString(shown).remove(u'\n'), text);
+        shown.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(shown, label->font());
+        QTextOption option;
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            lines << shown.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        box->close();
+    });
+    screens_->dialogs().message(text);
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines)
+        QVERIFY2(line.endsWith(u'。'), qPrintable(lines.join(u" / ")));
 }
 
 void TestScreenServices::waitSeconds_data() {
