@@ -1,6 +1,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
+#include <memory>
 
 #include "model/GameState.h"
 #include "screens/DialogueLine.h"
@@ -26,6 +27,31 @@ QLabel* DialogueLabelOf(const QWidget& screen) {
     return label;
 }
 
+// Marks that close a sentence or a speech; they do not make a line worth reading on its own.
+const QString kClosingMarks = u"」』）。、！？・―"_qs;
+
+// How many characters of a line are more than closing marks.
+int WordCharacters(const QString& line) {
+    int count = 0;
+    for (QChar c : line)
+        if (!kClosingMarks.contains(c) && !c.isSpace()) ++count;
+    return count;
+}
+
+// The last line of each paragraph that the box had to wrap, where it holds fewer than three
+// characters besides closing marks: "す。" alone under two full lines. A line that a paragraph
+// begins with is the writer's own and not checked.
+QStringList StubLines(const QString& text, const QLabel& label) {
+    QStringList stubs;
+    QString normalised = text;
+    normalised.replace(u"\r\n"_qs, u"\n"_qs);
+    for (const QString& paragraph : normalised.split(u'\n')) {
+        const QStringList lines = DialogueLines(paragraph, label.font(), label.width());
+        if (lines.size() >= 2 && WordCharacters(lines.last()) < 3) stubs << lines.join(u'\n');
+    }
+    return stubs;
+}
+
 }  // namespace
 
 class TestDialogueFit : public QObject {
@@ -34,6 +60,13 @@ class TestDialogueFit : public QObject {
   private Q_SLOTS:
     void storyStepsFitTheStoryBox();
     void sayingsFitTheMainBox();
+    void noTextEndsOnAStub_data();
+    void noTextEndsOnAStub();
+
+  private:
+    // The game's own boxes; the texts are wrapped in them as the player sees them.
+    std::unique_ptr<Formイベント画面> story_ = std::make_unique<Formイベント画面>();
+    std::unique_ptr<Formメイン画面> main_ = std::make_unique<Formメイン画面>();
 };
 
 // Every step's text is shown whole in the story screen's 353 × 57 dialogue line.
@@ -58,6 +91,25 @@ void TestDialogueFit::sayingsFitTheMainBox() {
         const QString overflow = Overflow(Saying(number), *label);
         QVERIFY2(overflow.isEmpty(), qPrintable(u"saying %1: %2"_qs.arg(number).arg(overflow)));
     }
+}
+
+void TestDialogueFit::noTextEndsOnAStub_data() {
+    QTest::addColumn<bool>("inStoryBox");
+    QTest::addColumn<QString>("text");
+    for (int step = 0; step < FinalStep; ++step)
+        if (step != PlayStep) QTest::addRow("step %d", step) << true << StoryStepAt(step).text;
+    for (int number = 1; number <= SayingCount; ++number)
+        QTest::addRow("saying %d", number) << false << Saying(number);
+}
+
+// A wrapped text never leaves a stub on its last line, in the box it is shown in.
+void TestDialogueFit::noTextEndsOnAStub() {
+    QFETCH(bool, inStoryBox);
+    QFETCH(QString, text);
+    const QLabel* label = inStoryBox ? DialogueLabelOf(*story_) : DialogueLabelOf(*main_);
+    QVERIFY(label);
+    const QStringList stubs = StubLines(text, *label);
+    QVERIFY2(stubs.isEmpty(), qPrintable(u"ends on a stub:\n"_qs + stubs.join(u"\n--\n"_qs)));
 }
 
 QTEST_MAIN(TestDialogueFit)
