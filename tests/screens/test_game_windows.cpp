@@ -226,6 +226,8 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
     startAndReachPlay();
     main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main()));
+    if (QApplication::activeWindow() != main().window())
+        QSKIP("this display gives no window the keyboard (a compositor without a seat)");
     GameState& state = session_->state();
     QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
 
