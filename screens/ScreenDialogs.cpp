@@ -5,13 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "screens/Elements.h"
 
 namespace {
 const QString Title = QStringLiteral("ポロメキア");
+
+// The buttons' texts are the game's own, so no translation package decides them.
+void NameButtons(QMessageBox& box) {
+    if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(u"OK"_qs);
+    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(u"はい"_qs);
+    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(u"いいえ"_qs);
 }
+}  // namespace
 
 ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
@@ -23,6 +31,7 @@ void ScreenDialogs::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
+    NameButtons(box);
     box.exec();
 }
 
@@ -32,6 +41,7 @@ bool ScreenDialogs::question(const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    NameButtons(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
@@ -54,6 +64,8 @@ QString ScreenDialogs::prompt(const QString& text) {
     entry->setInputMethodHints(Qt::ImhNone);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"OK"_qs);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"キャンセル"_qs);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
