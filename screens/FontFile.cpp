@@ -7,8 +7,8 @@
 
 QString GameFontFile() {
     const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN
-                                                                "/" POLOMEKIA_FONT_NAME),
+        QCoreApplication::applicationDirPath() +
+            QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME),
         QStringLiteral(POLOMEKIA_FONT_SOURCE),
     };
     for (const QString& path : candidates)
