@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` from a build: a Debian package of the game, laid out as Debian
 # lays out games (programs in /usr/games, data in /usr/share/games/polomekia).
 # Its dependencies are read from the libraries the program links (shlibdeps).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual pages polomekia.6.gz and polomekia-launcher.6.gz from the
 # game's --help and --version, so the page says what the program says.
 #   cmake -DGAME=<polomekia> -DOUT=<folder> -DTEMPLATE=<polomekia.6.in> -P make_man_page.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: install what is missing and configure build/. Each script
 # then builds only what it needs (build_targets). Sourced, not run.
 # A script may list packages of its own in EXTRA_PACKAGES before sourcing this, and

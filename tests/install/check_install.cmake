@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh temporary prefix, as a player's `cmake --install`
 # does, and checks what the desktop finds there: the game and its launcher, the
 # menu entry (with desktop-file-validate where it is installed), the AppStream data
