@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <QDateTime>
 
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "app/DesktopReachable.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
@@ -19,11 +23,10 @@ int main(int argc, char* argv[]) {
     ApplyScale(*options);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"ポロメキア"_qs);
-    QApplication::setWindowIcon(Pictures::windowIcon());
-    // The boxes' buttons speak Japanese like the rest of the game.
+    PresentToDesktop();
+    // Qt's own texts (a text field's context menu) in Japanese where the translation
+    // is installed; the game's boxes name their buttons themselves.
     InstallJapaneseTranslation(app);
-    QApplication::setFont(GameFont());
 
     // Seeded from the clock once per run.
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up benchmark: the least a Qt Widgets program of the
 // game's kind shows first. One 400 × 300 window with a label and two buttons,
 // their texts in Japanese like the title's, in the default font.

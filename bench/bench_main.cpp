@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's benchmark, in one run and side by side:
 //   - start-up: process start to the first painted title frame, the game
 //     against a bare Qt Widgets window of the same size (bench/bare_window.cpp),

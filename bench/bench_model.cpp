@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of the model's work inside one user action: building a new world and
 // averaging. Run: build/bench/bench_model
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The wall clock as the game sees it: the hour for the town's rules, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/Elements.h"
 
 #include <QKeyEvent>
@@ -5,10 +8,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "screens/FontFile.h"
+
 QFont GameFont() {
+    LoadGameFontFile();
     QFont font;
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(12);
+    // Text is laid out by the font's own advances, not by whatever hinting the
+    // system's font settings choose, so every box wraps the same everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

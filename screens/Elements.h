@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // moc cannot read Japanese names: files with Q_OBJECT may include this header.
@@ -20,8 +23,8 @@ class QLabel;
 // labels and lists. Each is an ordinary child widget of a screen's client area.
 
 // The interface font of every screen, 12 px (9 pt at 96 dpi). Sized in pixels
-// because the layouts are fixed in pixels; IPAPGothic first, since Debian
-// installs no alias for the classic Windows Gothic fonts.
+// because the layouts are fixed in pixels; IPAPGothic, the font the game ships
+// (loaded on first use, FontFile.h), with a system font only should it be missing.
 QFont GameFont();
 // The small caption font where the layouts name ＭＳ Ｐゴシック 8.25 pt: 11 px.
 QFont SmallFont();

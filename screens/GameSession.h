@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // moc cannot read Japanese names: files with Q_OBJECT may include this header.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: renders SVG pictures ahead into PNG files, for the pictures the game
 // shows first (the title and the window icon), so starting the game draws no SVG.
 // Usage: polomekia-prerender <in.svg> <width> <height> <dpr> <out.argb32 | out.png>

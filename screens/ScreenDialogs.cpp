@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/ScreenDialogs.h"
 
 #include <QDialog>
@@ -7,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "screens/Elements.h"
@@ -27,6 +31,13 @@ int CaptionWidth(const QFont& font) {
     caption.setPixelSize(font.pixelSize() * 5 / 4);
     return QFontMetrics(caption).horizontalAdvance(Title) + CaptionButtons * CaptionButtonWidth +
            CaptionIconAndMargins;
+}
+
+// The buttons' texts are the game's own, so no translation package decides them.
+void NameButtons(QMessageBox& box) {
+    if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(u"OK"_qs);
+    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(u"はい"_qs);
+    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(u"いいえ"_qs);
 }
 
 // A box is never narrower than its caption needs.
@@ -65,6 +76,7 @@ void ScreenDialogs::message(const QString& text) {
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     MakeRoomForCaption(box);
+    NameButtons(box);
     box.exec();
 }
 
@@ -76,6 +88,7 @@ bool ScreenDialogs::question(const QString& text) {
     MakeRoomForCaption(box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    NameButtons(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
@@ -98,6 +111,8 @@ QString ScreenDialogs::prompt(const QString& text) {
     entry->setInputMethodHints(Qt::ImhNone);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(u"OK"_qs);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"キャンセル"_qs);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -8,8 +11,8 @@
 class QWidget;
 
 // The game's modal boxes as Qt dialogs: titled "ポロメキア", no icon, over the
-// screen that is showing. Their buttons speak the language of the installed
-// Qt translation (InstallJapaneseTranslation).
+// screen that is showing. Their buttons say はい, いいえ, OK and キャンセル
+// whatever Qt translation is installed.
 class ScreenDialogs final : public Dialogs {
   public:
     // parent gives the window the boxes stand over (may give null).

@@ -1,29 +1,57 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: install what is missing and configure build/. Each script
 # then builds only what it needs (build_targets). Sourced, not run.
-# A script may list packages of its own in EXTRA_PACKAGES before sourcing this.
+# A script may list packages of its own in EXTRA_PACKAGES before sourcing this, and
+# sets WITH_TESTS=1 when it needs the tests, benchmarks or tools built.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
+WITH_TESTS=${WITH_TESTS:-0}
 
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          fonts-ipafont-gothic fonts-noto-cjk strace clang libclang-rt-14-dev
-          desktop-file-utils ${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
+# Building and playing: the compiler, CMake and Qt. The game ships its own font.
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
+# Testing and checking: a second Japanese font for the fit tests, the fuzzing
+# tools, the checks of the menu entry, AppStream data, licences and the package,
+# and the display servers the one-window test runs the game on.
+TEST_PACKAGES=(fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
+               appstream reuse lintian weston qt6-wayland xvfb)
+if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
+PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Installing needs root: run as root, or through sudo where there is one. Without
+# either, or when installing fails, one message says what to run as root.
+install_as_root_instead() {
+    echo "$(basename "$0"): missing packages. As root, run:" >&2
+    echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "then start $(basename "$0") again." >&2
+    exit 1
+}
 if ((${#missing[@]})); then
+    SUDO=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || install_as_root_instead
+        SUDO=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
-    SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${SUDO[@]}" apt-get update -qq || install_as_root_instead
+    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}" || install_as_root_instead
 fi
 
 JOBS=$(nproc 2>/dev/null || echo 2)
+# A game-only build (scripts/play) leaves the tests out; a script that needs them
+# turns them on in the same build folder.
+testing=OFF
+if [ "$WITH_TESTS" = 1 ]; then testing=ON; fi
 if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
+elif [ "$testing" = ON ] && grep -q '^BUILD_TESTING:BOOL=OFF' build/CMakeCache.txt; then
+    cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
 fi
 
 # build_targets [target...]: builds the given targets, or everything without any.

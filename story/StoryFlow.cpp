@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/ClockRules.h"
 #include "model/WorldGeneration.h"
 #include "story/GameFlow.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four screen backgrounds: their size at each pixel ratio, that they differ,
 // and that white text stays readable where the screens put it straight on them.
 #include <QImage>

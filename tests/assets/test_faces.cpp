@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The face parts, their composition by DrawFace, and the window icon.
 #include <QImage>
 #include <QPixmap>

@@ -1,8 +1,12 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh temporary prefix, as a player's `cmake --install`
 # does, and checks what the desktop finds there: the game and its launcher, the
-# menu entry (with desktop-file-validate where it is installed), the icons, and the
-# working directory the launcher gives the game.
-#   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -P check_install.cmake
+# menu entry (with desktop-file-validate where it is installed), the AppStream data
+# (with appstreamcli where installed), the icons, the font, the manual pages, and
+# the working directory the launcher gives the game.
+#   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -DID=<app id>
+#         -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,25 +32,74 @@ if(NOT rc EQUAL 0)
   fail("cmake --install failed: ${err}")
 endif()
 
-# The game and its launcher, side by side, both runnable.
+# The game and its launcher, side by side in games/, both runnable.
+set(bin ${prefix}/games)
 foreach(program polomekia polomekia-launcher)
-  if(NOT EXISTS ${prefix}/bin/${program})
-    fail("bin/${program} was not installed")
+  if(NOT EXISTS ${bin}/${program})
+    fail("games/${program} was not installed")
   endif()
-  execute_process(COMMAND test -x ${prefix}/bin/${program} RESULT_VARIABLE rc)
+  execute_process(COMMAND test -x ${bin}/${program} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    fail("bin/${program} is not executable")
+    fail("games/${program} is not executable")
   endif()
 endforeach()
 
+# The font the layouts are made for, unmodified, where the installed game looks.
+file(SHA256 ${prefix}/share/games/polomekia/ipagp.ttf installed_font)
+file(SHA256 ${SOURCE}/fonts/ipagp.ttf shipped_font)
+if(NOT installed_font STREQUAL shipped_font)
+  fail("share/games/polomekia/ipagp.ttf is not the shipped font")
+endif()
+
+# The manual pages, compressed; the game's page lists every option --help lists.
+foreach(page polomekia polomekia-launcher)
+  if(NOT EXISTS ${prefix}/share/man/man6/${page}.6.gz)
+    fail("no manual page share/man/man6/${page}.6.gz")
+  endif()
+endforeach()
+run(page gzip -dc ${prefix}/share/man/man6/polomekia.6.gz)
+run(help ${bin}/polomekia --help)
+string(REGEX MATCHALL "\n  (-[^ ,]+(, --[^ ]+)?( <[a-z]+>)?)" options "${help}")
+list(LENGTH options count)
+if(count LESS 3)
+  fail("--help lists only ${count} options:\n${help}")
+endif()
+foreach(option IN LISTS options)
+  string(STRIP "${option}" option)
+  string(REPLACE "-" "\\-" option "${option}")
+  string(FIND "${page}" ".B ${option}\n" at)
+  if(at EQUAL -1)
+    fail("the manual page lacks the option ${option}:\n${page}")
+  endif()
+endforeach()
+
+# AppStream: the component of the application id, launching its menu entry.
+set(metainfo ${prefix}/share/metainfo/${ID}.metainfo.xml)
+if(NOT EXISTS ${metainfo})
+  fail("no share/metainfo/${ID}.metainfo.xml")
+endif()
+file(READ ${metainfo} component)
+foreach(expected "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop</launchable>")
+  string(FIND "${component}" "${expected}" at)
+  if(at EQUAL -1)
+    fail("the metainfo lacks ${expected}")
+  endif()
+endforeach()
+find_program(appstreamcli appstreamcli)
+if(appstreamcli)
+  run(ignored ${appstreamcli} validate --no-net ${metainfo})
+else()
+  message(STATUS "appstreamcli is not installed: the metainfo is checked by its lines only")
+endif()
+
 # The menu entry: it starts the launcher of this prefix, under the game's name and icon.
-set(entry ${prefix}/share/applications/polomekia.desktop)
+set(entry ${prefix}/share/applications/${ID}.desktop)
 if(NOT EXISTS ${entry})
-  fail("no menu entry share/applications/polomekia.desktop")
+  fail("no menu entry share/applications/${ID}.desktop")
 endif()
 file(STRINGS ${entry} lines ENCODING UTF-8)
 foreach(expected "[Desktop Entry]" "Type=Application" "Name=ポロメキア"
-                 "Exec=\"${prefix}/bin/polomekia-launcher\"" "Icon=polomekia" "Terminal=false")
+                 "Exec=\"${bin}/polomekia-launcher\"" "Icon=${ID}" "Terminal=false")
   list(FIND lines "${expected}" at)
   if(at EQUAL -1)
     fail("the menu entry lacks the line ${expected}")
@@ -59,21 +112,28 @@ else()
   message(STATUS "desktop-file-validate is not installed: the entry is checked by its lines only")
 endif()
 
-# The icons: a 48 × 48 PNG and the scalable SVG of assets/icon.svg.
-set(png ${prefix}/share/icons/hicolor/48x48/apps/polomekia.png)
-set(svg ${prefix}/share/icons/hicolor/scalable/apps/polomekia.svg)
-if(NOT EXISTS ${png} OR NOT EXISTS ${svg})
-  fail("the icons are not in share/icons/hicolor (48x48 and scalable)")
-endif()
-# PNG signature, then the IHDR chunk: width and height as 32-bit big-endian numbers.
-file(READ ${png} head LIMIT 24 HEX)
-if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
-  fail("the 48x48 icon is not a PNG")
-endif()
-math(EXPR width "0x${CMAKE_MATCH_1}")
-math(EXPR height "0x${CMAKE_MATCH_2}")
-if(NOT width EQUAL 48 OR NOT height EQUAL 48)
-  fail("the 48x48 icon is ${width} x ${height}")
+# The icons: a PNG of every size the desktop asks for, and assets/icon.svg as the
+# scalable one.
+set(icons ${prefix}/share/icons/hicolor)
+foreach(px 16 24 32 48 64 128 256 512)
+  set(png ${icons}/${px}x${px}/apps/${ID}.png)
+  if(NOT EXISTS ${png})
+    fail("no icon ${px}x${px}/apps/${ID}.png")
+  endif()
+  # PNG signature, then the IHDR chunk: width and height as 32-bit big-endian numbers.
+  file(READ ${png} head LIMIT 24 HEX)
+  if(NOT head MATCHES "^89504e470d0a1a0a0000000d49484452(........)(........)$")
+    fail("the ${px}x${px} icon is not a PNG")
+  endif()
+  math(EXPR width "0x${CMAKE_MATCH_1}")
+  math(EXPR height "0x${CMAKE_MATCH_2}")
+  if(NOT width EQUAL px OR NOT height EQUAL px)
+    fail("the ${px}x${px} icon is ${width} x ${height}")
+  endif()
+endforeach()
+set(svg ${icons}/scalable/apps/${ID}.svg)
+if(NOT EXISTS ${svg})
+  fail("no scalable icon")
 endif()
 file(SHA256 ${svg} installed)
 file(SHA256 ${SOURCE}/assets/icon.svg original)
@@ -84,10 +144,10 @@ endif()
 # The launcher's working directory. The installed game is replaced by a stand-in
 # that reports where it was started and with what; the launcher is reached through
 # a link elsewhere, as a menu or a PATH folder may reach it.
-file(WRITE ${prefix}/bin/polomekia "#!/bin/sh\necho \"$PWD|$*\"\n")
-file(CHMOD ${prefix}/bin/polomekia PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE ${bin}/polomekia "#!/bin/sh\necho \"$PWD|$*\"\n")
+file(CHMOD ${bin}/polomekia PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 file(MAKE_DIRECTORY ${WORK}/links)
-file(CREATE_LINK ${prefix}/bin/polomekia-launcher ${WORK}/links/polomekia-launcher SYMBOLIC)
+file(CREATE_LINK ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher SYMBOLIC)
 set(home ${WORK}/home)
 file(MAKE_DIRECTORY ${home})
 # <XDG_DATA_HOME as set, or UNSET> <the folder the game must run in>
@@ -106,7 +166,7 @@ foreach(case IN LISTS cases)
     set(env XDG_DATA_HOME=${data})
   endif()
   file(REMOVE_RECURSE ${folder})
-  foreach(launcher ${prefix}/bin/polomekia-launcher ${WORK}/links/polomekia-launcher)
+  foreach(launcher ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher)
     run(out ${CMAKE_COMMAND} -E env HOME=${home} ${env} ${launcher} --scale 2)
     if(NOT out STREQUAL "${folder}|--scale 2")
       fail("XDG_DATA_HOME '${data}': the game ran as '${out}', not in ${folder} with its arguments")

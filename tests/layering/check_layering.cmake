@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder of the project includes a header from a folder it must not
 # reach. The compiler cannot tell: the project root is a public include path of
 # every target, so any header is found from anywhere.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ポロメキア developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # on_display.sh <wayland | x11> <program> [args...]
 # Runs a test program on a display server of its own, as a player's desktop
 # would run the game: a headless Wayland compositor (weston) or an X server

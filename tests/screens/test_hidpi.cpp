@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game at a scale factor of 2, as `polomekia --scale 2` shows it.
 #include <QApplication>
 #include <QLabel>

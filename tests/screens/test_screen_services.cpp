@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputMethodEvent>
@@ -66,7 +69,6 @@ class TestScreenServices : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void titleStartsCentred();
@@ -99,11 +101,6 @@ class TestScreenServices : public QObject {
     std::unique_ptr<Screens> screens_;
     QString shownMessage_;
 };
-
-void TestScreenServices::initTestCase() {
-    QVERIFY2(InstallJapaneseTranslation(*qApp),
-             "Qt's Japanese translation is missing (Debian package qt6-translations-l10n)");
-}
 
 void TestScreenServices::init() {
     screens_ = std::make_unique<Screens>();
@@ -253,6 +250,7 @@ void TestScreenServices::messageBox() {
         QCOMPARE(box->text(), u"データがありません"_qs);
         QCOMPARE(box->icon(), QMessageBox::NoIcon);
         QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().first()->text(), u"OK"_qs);
         QCOMPARE(box->parentWidget(), &screens_->title());
         QCOMPARE(box->parentWidget()->window(), &screens_->window());
         PressKey(box, Qt::Key_Return);
@@ -290,8 +288,8 @@ void TestScreenServices::questionBox() {
         QCOMPARE(box->buttons().size(), 2);
         QAbstractButton* yesButton = box->button(QMessageBox::Yes);
         QAbstractButton* noButton = box->button(QMessageBox::No);
-        QVERIFY(yesButton->text().startsWith(u"はい"_qs));
-        QVERIFY(noButton->text().startsWith(u"いいえ"_qs));
+        QCOMPARE(yesButton->text(), u"はい"_qs);
+        QCOMPARE(noButton->text(), u"いいえ"_qs);
         defaultIsNo = box->defaultButton() == noButton;
         if (how == u"enter") PressKey(box, Qt::Key_Return);
         if (how == u"escape") PressKey(box, Qt::Key_Escape);
@@ -344,6 +342,7 @@ void TestScreenServices::prompt() {
         QPushButton* cancel = StandardButton(box, QDialogButtonBox::Cancel);
         QVERIFY(cancel);
         QCOMPARE(cancel->text(), u"キャンセル"_qs);
+        QCOMPARE(StandardButton(box, QDialogButtonBox::Ok)->text(), u"OK"_qs);
         if (how == u"ok")
             QTest::mouseClick(StandardButton(box, QDialogButtonBox::Ok), Qt::LeftButton);
         if (how == u"enter") PressKey(box, Qt::Key_Return);

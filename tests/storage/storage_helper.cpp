@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one data-file operation (save, enter, reset, erase, continue; see
 // RunOperation) on a fixed game in the directory given, as the game does: it
 // reads the ranking there first. The kill and fault tests run it under strace.

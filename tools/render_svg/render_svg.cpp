@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders one SVG file to PNG exactly as the game's picture lookup does, so
 // pictures can be checked while they are drawn.
 // Usage: polomekia-render-svg <in.svg> <out.png> [width height] [scale]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's pictures headless into PNG files, so they can be looked at
 // and kept in docs/ next to the code.
 // Usage: polomekia-screenshots [output folder, default "docs"]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as "lnk.dat". Whatever the reader accepts must write
 // back to a file that reads as the same ranking.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads arbitrary bytes as "bnt.dat". Whatever the reader accepts must write
 // back to exactly the same bytes' meaning, and load into a state without harm.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one fuzz target over every file of the given directories, so the seed
 // corpus (and any finding saved there) is checked by every test run.
 #include <QDir>

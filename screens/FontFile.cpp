@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screens/FontFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+QString GameFontFile() {
+    const QStringList candidates = {
+        QCoreApplication::applicationDirPath() +
+            QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME),
+        QStringLiteral(POLOMEKIA_FONT_SOURCE),
+    };
+    for (const QString& path : candidates)
+        if (QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
+    return {};
+}
+
+bool LoadGameFontFile() {
+    // Tried once the application object exists; remembered for the run.
+    static int loaded = -1;
+    if (loaded >= 0) return loaded == 1;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    const QString file = GameFontFile();
+    loaded = !file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0;
+    if (!loaded) qWarning("polomekia: the game's font (%s) is missing", POLOMEKIA_FONT_NAME);
+    return loaded == 1;
+}
