@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     // Closing the visible screen (the last visible window) ends the program.
     GameSession session(clock, random);
     ExitAtFirstFrameWhenAsked(session.screens().title());
-    session.Start();
+    // Another copy of the game on this folder: it keeps the folder, this one ends.
+    if (!session.Start()) return 1;
     return app.exec();
 }

@@ -20,9 +20,10 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     screens_.wirePersonal([this](Form情報画面& personal) { connectPersonalData(personal); });
 }
 
-void GameSession::Start() {
-    flow_.StartUp();
+bool GameSession::Start() {
+    if (!flow_.StartUp()) return false;
     screens_.ShowTitle();
+    return true;
 }
 
 void GameSession::connectTitle(Formタイトル画面& title) {
