@@ -585,6 +585,47 @@ class TestSavedGame : public QObject {
         QCOMPARE(dialogs.messages, QStringList{SavedMessage});
     }
 
+    // A damaged "lnk.dat" is moved aside with the flag that pointed at the saved game:
+    // the message says that the game cannot be continued either, which holds.
+    void damagedRankingTakesTheSavedGameWithIt_data() {
+        QTest::addColumn<bool>("canKeep");  // whether the damaged file can be moved aside
+        QTest::addColumn<QString>("message");
+        QTest::newRow("moved aside")
+            << true
+            << u"ランキングのファイル（lnk."
+               u"dat）が壊れていたため、ランキングを最初の状態に戻しました。"
+               "元のファイルは「lnk.dat.damaged」として残してあります。"
+               "記録したゲームがあっても、つづきからは始められません。"_qs;
+        QTest::newRow("left in place")
+            << false
+            << u"ランキングのファイル（lnk."
+               u"dat）が壊れていたため、ランキングを最初の状態に戻しました。"
+               "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
+               "残せるようになるまで、ランキングとゲームのデータは記録できず、"
+               "つづきからも始められません。"_qs;
+    }
+    void damagedRankingTakesTheSavedGameWithIt() {
+        QFETCH(bool, canKeep);
+        QFETCH(QString, message);
+        GameState played = GameInPlay(45);
+        FakeDialogs dialogs;
+        SaveGame(played, dialogs, files_);
+        QVERIFY(WriteBytes(files_.rankingPath(),
+                           ReadBytes(files_.rankingPath()).replace("#TRUE#", "#TRUE")));
+        if (!canKeep)
+            for (int n = 1; n < 100; ++n)
+                QVERIFY(WriteBytes(folder_.filePath(u"lnk.dat.damaged"_qs +
+                                                    (n == 1 ? QString() : QString::number(n))),
+                                   "kept"));
+        GameState state;
+        FakeDialogs title;
+        LoadRanking(state, title, files_);
+        QCOMPARE(title.messages, QStringList{message});
+        QVERIFY(!LoadGame(state, title, files_));
+        QCOMPARE(ReadBytes(files_.savedGamePath()),
+                 SavedBytes(played));  // whole, yet not reachable
+    }
+
     // A save replaces each file with one that has the old file's permission bits.
     void savingKeepsEachFilesPermissions_data() {
         QTest::addColumn<int>("mode");
