@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
     // Closing the game's window ends the program (but not while the mission completes).
     GameSession session(clock, random);
     ExitAtFirstFrameWhenAsked(session.screens().window());
-    session.Start();
+    // Another copy of the game on this folder: it keeps the folder, this one ends.
+    if (!session.Start()) return 1;
     return app.exec();
 }

@@ -26,9 +26,10 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     screens_.window().setCloseGuard([this] { return !flow_.completing(); });
 }
 
-void GameSession::Start() {
-    flow_.StartUp();
+bool GameSession::Start() {
+    if (!flow_.StartUp()) return false;
     screens_.ShowTitle();
+    return true;
 }
 
 void GameSession::connectTitle(Formタイトル画面& title) {

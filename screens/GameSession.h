@@ -28,8 +28,10 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Reads the ranking and opens the game's window on the title, centred on the desktop.
-    void Start();
+    // Reads the ranking and opens the game's window on the title, centred on the
+    // desktop. False when another copy of the game uses the data folder (the player
+    // has been told).
+    bool Start();
 
     GameState& state() { return state_; }
     Screens& screens() { return screens_; }

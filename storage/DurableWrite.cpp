@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -142,6 +143,15 @@ bool StagedFile::stage(const QByteArray& bytes) {
     }
     if (fd < 0) return fail("create temporary file", errno);
     tempName_ = name;
+    // The new file keeps the old one's permissions: a file the player keeps
+    // private stays private.
+    struct stat old {};
+    if (::fstatat(dirFd_, fileName_.constData(), &old, 0) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 0777) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail("keep permissions", code);
+    }
     if (!WriteAll(fd, bytes) || !SyncFd(fd)) {
         const int code = errno;
         ::close(fd);

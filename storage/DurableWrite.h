@@ -10,7 +10,8 @@
 // whole. stage() writes the bytes to a temporary file beside the file
 // ("<name>.tmp-<pid>-<n>", never read by the game), flushes and syncs it;
 // commit() renames it over the old file and syncs the directory. A symbolic
-// link is followed: its target is replaced and the link stays. A staged file
+// link is followed: its target is replaced and the link stays. The new file
+// takes the old one's permission bits. A staged file
 // that is not committed is removed. Every failure is reported, never ignored.
 // Not QSaveFile: it ignores sync errors and never syncs the directory, and its
 // sync and rename are one call, so two files cannot be staged before either moves.

@@ -39,14 +39,19 @@ qint64 TurnsOf(const QString& text) {
 }
 
 // keptAs: the name the damaged file was moved to, or empty when it could not be.
+// The flag that says whether a saved game exists went with the file.
 QString DamagedMessage(const QString& keptAs) {
     QString text = QStringLiteral(
         "ランキングのファイル（lnk.dat）が壊れていたため、ランキングを最初の状態に戻しました。");
     if (!keptAs.isEmpty())
-        return text + QStringLiteral("元のファイルは「%1」として残してあります。").arg(keptAs);
+        return text + QStringLiteral(
+                          "元のファイルは「%1」として残してあります。"
+                          "記録したゲームがあっても、つづきからは始められません。")
+                          .arg(keptAs);
     return text + QStringLiteral(
                       "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
-                      "残せるようになるまで、ランキングとゲームのデータは記録できません。");
+                      "残せるようになるまで、ランキングとゲームのデータは記録できず、"
+                      "つづきからも始められません。");
 }
 
 // Moves a damaged file aside without replacing anything; the name used, or
@@ -93,6 +98,56 @@ bool ReadRankingInto(GameState& state, Dialogs& dialogs, const DataFiles& files)
 
 RankingRecord RecordOf(const GameState& state) {
     return {state.RankingTable, state.SavedGameFlag};
+}
+
+// The rows with a new result inserted below any equal count, the third place
+// dropped; nothing when the result does not beat the third place.
+std::optional<RankingRows> WithEntry(const RankingRows& old, const QString& name, qint64 turns) {
+    if (!(turns < TurnsOf(old[2][1]))) return std::nullopt;
+    const std::array<QString, 2> entry{name, QString::number(turns)};
+    if (turns < TurnsOf(old[0][1])) return RankingRows{entry, old[0], old[1]};
+    if (turns < TurnsOf(old[1][1])) return RankingRows{old[0], entry, old[1]};
+    return RankingRows{old[0], old[1], entry};
+}
+
+// Characters as the player can see them in a message: one that shows nothing
+// (a byte-order mark, a joiner) is named by its code point.
+QString Visible(const QString& characters) {
+    QString shown;
+    for (char32_t point : QStringView(characters).toUcs4()) {
+        if (QChar::isPrint(point) && !QChar::isSpace(point))
+            shown += QStringView(QChar::fromUcs4(point));
+        else
+            shown += QStringLiteral("（U+%1）").arg(uint(point), 4, 16, QChar(u'0')).toUpper();
+    }
+    return shown;
+}
+
+// Asks until the answer is 1 to 6 characters that the file can hold.
+QString AskRankingName(Dialogs& dialogs) {
+    for (;;) {
+        const QString name = dialogs.prompt(RankingPromptText);
+        // Characters, not UTF-16 units: a character outside the BMP counts one.
+        const qsizetype length = QStringView(name).toUcs4().size();
+        if (length == 0 || length > kLongestName) continue;
+        // The file has no escape for a quote, and only code page 932 characters.
+        if (name.contains(u'"')) {
+            dialogs.message(NameQuoteMessage);
+            continue;
+        }
+        const QString outside = CharactersOutsideCp932(name);
+        if (!outside.isEmpty()) {
+            dialogs.message(NameCharactersMessage + Visible(outside));
+            continue;
+        }
+        // Every character passed on its own; the name as a whole must too, or
+        // the write would fail for a reason that is not the disk's.
+        if (!EncodeCp932(name)) {
+            dialogs.message(NameNotStorableMessage);
+            continue;
+        }
+        return name;
+    }
 }
 
 }  // namespace
@@ -156,6 +211,15 @@ bool ReadRankingAgainIfUnread(GameState& state, Dialogs& dialogs, const DataFile
     return false;
 }
 
+void FollowRankingOnDisk(GameState& state, const DataFiles& files) {
+    QByteArray bytes;
+    if (ReadWholeFile(files.rankingPath(), bytes) != FileRead::Ok) return;
+    const std::optional<RankingRecord> record = ReadRankingFile(bytes);
+    if (!record) return;
+    state.RankingTable = record->table;
+    state.SavedGameFlag = record->savedGameFlag;
+}
+
 bool WriteRankingFile(const GameState& state, const DataFiles& files) {
     if (state.RankingFileUnread) return false;
     return WriteRankingRecord(RecordOf(state), files) == Replacement::Done;
@@ -175,6 +239,7 @@ QString RankingText(const GameState& state) {
 void ResetRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingResetRefusedMessage)) return;
     if (!dialogs.question(RankingResetQuestion)) return;
+    FollowRankingOnDisk(state, files);  // the flag is not this operation's to change
     RankingRecord record = RecordOf(state);
     record.table = DefaultRanking();
     switch (WriteRankingRecord(record, files)) {
@@ -196,49 +261,31 @@ std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs, const Da
     // The result is compared with the ranking on disk, never with a stand-in.
     if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingEntryRefusedMessage))
         return std::nullopt;
-    const RankingRows old = state.RankingTable;
+    FollowRankingOnDisk(state, files);
     const qint64 turns = state.TurnCount;
-    if (!(turns < TurnsOf(old[2][1]))) return std::nullopt;
+    if (!WithEntry(state.RankingTable, QString(), turns)) return std::nullopt;
+    const QString name = AskRankingName(dialogs);
 
-    QString name;
+    // The result cannot be earned again, so a failed write is offered again
+    // (the player may free some space first) before it is given up.
     for (;;) {
-        name = dialogs.prompt(RankingPromptText);
-        // Characters, not UTF-16 units: a character outside the BMP counts one.
-        const qsizetype length = name.toUcs4().size();
-        if (length == 0 || length > kLongestName) continue;
-        // The file has no escape for a quote, and only code page 932 characters.
-        if (name.contains(u'"')) {
-            dialogs.message(NameQuoteMessage);
-            continue;
+        FollowRankingOnDisk(state, files);
+        const std::optional<RankingRows> table = WithEntry(state.RankingTable, name, turns);
+        if (!table) return RankingText(state);  // only a change made meanwhile outside the game
+        switch (WriteRankingRecord({*table, state.SavedGameFlag}, files)) {
+            case Replacement::NotDone:
+                if (dialogs.question(RankingEntryRetryQuestion)) continue;
+                // Shown for the rest of this run, as the player earned it.
+                state.RankingTable = *table;
+                dialogs.message(RankingEntryNotStoredMessage);
+                return RankingText(state);
+            case Replacement::Unconfirmed:
+                dialogs.message(RankingEntryUnconfirmedMessage);
+                break;
+            case Replacement::Done:
+                break;
         }
-        const QString outside = CharactersOutsideCp932(name);
-        if (!outside.isEmpty()) {
-            dialogs.message(NameCharactersMessage + outside);
-            continue;
-        }
-        break;
+        state.RankingTable = *table;
+        return RankingText(state);
     }
-
-    const std::array<QString, 2> entry{name, QString::number(turns)};
-    RankingRecord record = RecordOf(state);
-    if (turns < TurnsOf(old[0][1])) {
-        record.table = {entry, old[0], old[1]};
-    } else if (turns < TurnsOf(old[1][1])) {
-        record.table = {old[0], entry, old[1]};
-    } else {
-        record.table = {old[0], old[1], entry};
-    }
-    // The table in memory follows the file: it changes only once the file has.
-    switch (WriteRankingRecord(record, files)) {
-        case Replacement::NotDone:
-            dialogs.message(RankingWriteFailedMessage);
-            return std::nullopt;
-        case Replacement::Unconfirmed:
-            dialogs.message(RankingEntryUnconfirmedMessage);
-            break;
-        case Replacement::Done:
-            break;
-    }
-    state.RankingTable = record.table;
-    return RankingText(state);
 }

@@ -56,6 +56,16 @@ inline const QString NameQuoteMessage =
     QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません");
 // Followed by the characters that cannot be used.
 inline const QString NameCharactersMessage = QStringLiteral("名前に使えない文字があります：");
+// A name whose characters pass one by one but not together.
+inline const QString NameNotStorableMessage =
+    QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい");
+// The ranking entry at the mission's end, when "lnk.dat" could not be written.
+inline const QString RankingEntryRetryQuestion = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+    "確かめてから、もう一度書き込みますか？");
+inline const QString RankingEntryNotStoredMessage = QStringLiteral(
+    "今回のターン数はランキングのファイル（lnk.dat）に記録されていません。"
+    "このあと見るランキングには入っていますが、次に起動したときには前のランキングに戻ります。");
 
 // Start-up, when "lnk.dat" is there but cannot be read.
 inline const QString RankingUnreadableMessage = QStringLiteral(
@@ -89,6 +99,12 @@ bool ReadRankingAgainIfUnread(GameState& state, Dialogs& dialogs, const DataFile
 // Replaces "lnk.dat" with a record, all or nothing (see Replacement).
 Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
 
+// Before a write: RankingTable and SavedGameFlag as "lnk.dat" holds them now,
+// when it holds a whole record (otherwise they stay), so that a write changes
+// only its own part. The folder's lock keeps other copies of the game away,
+// but one that could make no lock file may still have written there.
+void FollowRankingOnDisk(GameState& state, const DataFiles& files);
+
 // Writes RankingTable and SavedGameFlag to "lnk.dat", all or nothing; no
 // message is shown. False when the file was not written and confirmed on disk,
 // and always while RankingFileUnread holds (the file then stays untouched).
@@ -103,10 +119,11 @@ void ResetRanking(GameState& state, Dialogs& dialogs, const DataFiles& files = D
 
 // After a completed mission: when TurnCount beats the third place strictly,
 // prompts for a name (1 to 6 characters; the double quote and characters that
-// code page 932 cannot hold are refused with a message), inserts it below any
-// equal count, writes the file and returns the new RankingText for the main
-// screen's dialogue label. Nothing when the result did not enter the ranking,
-// which includes a write that failed: the player is told, and RankingTable
-// stays as the file still has it.
+// code page 932 cannot hold are refused with a message and asked again),
+// inserts it below any equal count, writes the file and returns the new
+// RankingText for the main screen's dialogue label. A write that fails is
+// offered again; given up, the entry stays in RankingTable for this run and
+// the player is told it was not stored. Nothing when the result did not enter
+// the ranking.
 std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs,
                                     const DataFiles& files = DataFiles());

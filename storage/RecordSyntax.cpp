@@ -50,9 +50,10 @@ std::optional<QByteArray> EncodeCp932(const QString& text) {
 
 QString CharactersOutsideCp932(const QString& text) {
     QString missing;
-    const QList<uint> points = text.toUcs4();
-    for (uint point : points) {
-        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&point), 1);
+    // Every code point on its own, built from QChar: a text made from one UCS-4
+    // code point drops U+FEFF as a byte-order mark and would let it pass.
+    for (char32_t point : QStringView(text).toUcs4()) {
+        const QString one = QStringView(QChar::fromUcs4(point)).toString();
         if (!EncodeCp932(one) && !missing.contains(one)) missing += one;
     }
     return missing;

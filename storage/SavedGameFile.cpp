@@ -189,6 +189,7 @@ std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes) {
 
 void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!ReadRankingAgainIfUnread(state, dialogs, files, SaveRefusedMessage)) return;
+    FollowRankingOnDisk(state, files);  // the ranking is not this operation's to change
     // Both files are staged whole and synced before either replaces its old
     // one, so a full disk or a failing sync leaves both old files as they were.
     // "bnt.dat" goes in first: the flag in "lnk.dat" turns true only after it.
@@ -206,7 +207,8 @@ void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
         return;
     }
     if (!gameFile.replaced()) {
-        dialogs.message(SaveFailedMessage);
+        // Both old files stand; there may have been no saved game among them.
+        dialogs.message(state.SavedGameFlag ? SaveFailedMessage : SaveFailedNoGameMessage);
         return;
     }
     // "bnt.dat" holds the new game. The flag on disk is true when "lnk.dat" was
@@ -251,11 +253,18 @@ bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
 void EraseSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     // The flag is asked of the file first when it could not be read at start-up.
     if (!ReadRankingAgainIfUnread(state, dialogs, files, EraseRefusedMessage)) return;
+    FollowRankingOnDisk(state, files);
     if (!state.SavedGameFlag) {
         dialogs.message(NothingToEraseMessage);
         return;
     }
     if (!dialogs.question(EraseQuestion)) return;
+    // Again: the question may have stood open for a while.
+    FollowRankingOnDisk(state, files);
+    if (!state.SavedGameFlag) {
+        dialogs.message(NothingToEraseMessage);
+        return;
+    }
     switch (WriteRankingRecord({state.RankingTable, false}, files)) {
         case Replacement::NotDone:
             dialogs.message(EraseFailedMessage);

@@ -36,11 +36,12 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& game);
 std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes);
 
 inline const QString SavedMessage = QStringLiteral("ゲームのデータを記録しました");
-// Nothing was replaced: both files are as they were.
+// Nothing was replaced: both files are as they were, and a game was saved before.
 inline const QString SaveFailedMessage = QStringLiteral(
     "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
     "前に記録したデータはそのまま残っています。");
-// "bnt.dat" was replaced, but "lnk.dat" still says there is no saved game.
+// "lnk.dat" says there is no saved game, before as after: nothing was replaced,
+// or "bnt.dat" was but the flag could not follow.
 inline const QString SaveFailedNoGameMessage = QStringLiteral(
     "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
     "つづきから始められるデータはありません。");
@@ -49,9 +50,10 @@ inline const QString SaveFailedNoGameMessage = QStringLiteral(
 inline const QString SavedUnconfirmedMessage = QStringLiteral(
     "ゲームのデータを記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
     "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
+// Whether a game was saved before is in the file that cannot be read.
 inline const QString SaveRefusedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを記録できませんでした。"
-    "lnk.dat と前に記録したデータはそのまま残っています。");
+    "どのファイルにも書き込んでいません。");
 inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
 inline const QString ContinueRefusedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"

@@ -7,6 +7,7 @@
 
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
+#include "storage/FolderLock.h"
 #include "story/GameView.h"
 
 class Clock;
@@ -37,7 +38,10 @@ class GameFlow {
              DataFiles files = DataFiles());
 
     // Title screen.
-    void StartUp();  // the ranking file, then the first title frame
+    // The folder's lock, the ranking file, then the first title frame. False,
+    // after telling the player, when another copy of the game uses the folder:
+    // the program then ends without writing anything.
+    bool StartUp();
     void AnimateTitle();
     void StartNewGame();
     void ContinueGame();
@@ -91,6 +95,7 @@ class GameFlow {
     RandomSource& random_;
     Dialogs& dialogs_;
     DataFiles files_;
+    FolderLock lock_;
     int titleAnimationStep_ = 0;
     bool gameBegun_ = false;
     bool completing_ = false;

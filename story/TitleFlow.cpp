@@ -39,12 +39,18 @@ GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource&
       clock_(clock),
       random_(random),
       dialogs_(dialogs),
-      files_(std::move(files)) {}
+      files_(std::move(files)),
+      lock_(files_) {}
 
-void GameFlow::StartUp() {
+bool GameFlow::StartUp() {
+    if (lock_.take() == FolderLock::Outcome::InUse) {
+        dialogs_.message(FolderInUseMessage(files_));
+        return false;
+    }
     LoadRanking(state_, dialogs_, files_);
     titleAnimationStep_ = FirstTitleStep;
     view_.showPicture(GameView::Screen::Title, FirstTitleFrame);
+    return true;
 }
 
 void GameFlow::AnimateTitle() {

@@ -99,7 +99,8 @@ inline const QStringList kOperations{u"save"_qs, u"enter"_qs, u"reset"_qs, u"era
                                      u"continue"_qs};
 
 // Runs one of kOperations as the menu or the title screen runs it, answering Yes
-// and giving a name; a ranking entry with TurnCount 1, which enters first.
+// (to the offer to write a failed ranking entry again too) and giving a name; a
+// ranking entry with TurnCount 1, which enters first.
 inline void RunOperation(const QString& operation, GameState& state, FakeDialogs& dialogs,
                          const DataFiles& files) {
     dialogs.answers = {true};

@@ -47,6 +47,7 @@ struct HelperRun {
     bool timedOut = false;
     int exitCode = -1;
     QStringList messages;
+    QStringList questions;
     QByteArray memory;
     QString lastCall;  // the last call of the trace, as TracedCall::line; when traced
 };
@@ -89,6 +90,7 @@ class StraceRunner {
         run.exitCode = process.exitCode();
         for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
             if (line.startsWith("message ")) run.messages << QString::fromUtf8(line.mid(8));
+            if (line.startsWith("question ")) run.questions << QString::fromUtf8(line.mid(9));
             if (line.startsWith("memory ")) run.memory = QByteArray::fromHex(line.mid(7));
         }
         if (trace) {

@@ -6,7 +6,8 @@
 // reads the ranking there first. The kill and fault tests run it under strace.
 // It prints "start" on a line of its own just before the operation, so that a
 // trace shows where the operation begins; then "message <text>" for every
-// message shown, start-up's included; then "memory <hex>": the ranking and the
+// message shown, start-up's included, and "question <text>" for every question;
+// then "memory <hex>": the ranking and the
 // flag in memory, as the bytes "lnk.dat" would hold for them.
 // With --seeds <dir> it writes the fuzz seed corpus instead.
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ int main(int argc, char* argv[]) {
     RunOperation(args[1], state, dialogs, files);
     for (const QString& message : dialogs.messages)
         std::printf("message %s\n", message.toUtf8().constData());
+    for (const QString& question : dialogs.questions)
+        std::printf("question %s\n", question.toUtf8().constData());
     const RankingRecord memory{state.RankingTable, state.SavedGameFlag};
     std::printf("memory %s\n", RankingFileBytes(memory).value_or("?").toHex().constData());
     return 0;

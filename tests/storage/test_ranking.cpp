@@ -262,6 +262,12 @@ class TestRanking : public QObject {
             << QStringList{u"Zoe"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
             << QStringList{NameCharactersMessage + u"ë"_qs,
                            NameCharactersMessage + QString::fromUcs4(U"😀")};
+        // Invisible in a message box, so named by code point; inside a name or first.
+        QTest::newRow("byte-order mark refused and named")
+            << 1 << QStringList{u"猫\uFEFF猫"_qs, u"\uFEFF猫"_qs, u"猫猫"_qs}
+            << QStringList{u"猫猫"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
+            << QStringList{NameCharactersMessage + u"（U+FEFF）"_qs,
+                           NameCharactersMessage + u"（U+FEFF）"_qs};
         QTest::newRow("Linux marks accepted")
             << 1 << QStringList{u"〜−‖—"_qs}
             << QStringList{u"〜−‖—"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
@@ -458,30 +464,62 @@ class TestRanking : public QObject {
         QCOMPARE(ReadBytes(files_.rankingPath()), QByteArray("\"x"));
     }
 
-    // A reset or a ranking entry that cannot be written says so, keeps the table as
-    // the file has it, and shows no new ranking.
-    void failedWriteChangesNothing_data() {
-        QTest::addColumn<bool>("entry");
-        QTest::newRow("reset") << false;
-        QTest::newRow("ranking entry") << true;
-    }
-    void failedWriteChangesNothing() {
-        QFETCH(bool, entry);
+    // A reset that cannot be written says so and keeps the table as the file has it.
+    void failedResetChangesNothing() {
         GameState state = WithDefaultRanking();
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
         const RankingRows before = state.RankingTable;
         QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
         FakeDialogs dialogs;
         dialogs.answers = {true};
-        dialogs.promptAnswers = {u"犬"_qs};
-        state.TurnCount = 7;
-        if (entry)
-            QCOMPARE(EnterRanking(state, dialogs, files_), std::nullopt);
-        else
-            ResetRanking(state, dialogs, files_);
+        ResetRanking(state, dialogs, files_);
         QCOMPARE(state.RankingTable, before);
         QCOMPARE(dialogs.messages, QStringList{RankingWriteFailedMessage});
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
+    }
+
+    // A ranking entry that cannot be written is offered again, as often as the player
+    // asks; the first write that works stores it. Given up, the entry still shows in
+    // this run's ranking, the file keeps the old one, and the player is told so.
+    void failedEntryIsOfferedAgain_data() {
+        QTest::addColumn<QList<bool>>("answers");  // to "try again?"
+        QTest::addColumn<int>("fixedAtQuestion");  // the player frees the way; 0: never
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored on the first retry") << QList<bool>{true} << 1 << true;
+        QTest::newRow("stored on the second retry") << QList<bool>{true, true} << 2 << true;
+        QTest::newRow("given up at once") << QList<bool>{false} << 0 << false;
+        QTest::newRow("given up after a retry") << QList<bool>{true, false} << 0 << false;
+    }
+    void failedEntryIsOfferedAgain() {
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, fixedAtQuestion);
+        QFETCH(bool, stored);
+        GameState state = WithDefaultRanking(true);
+        QVERIFY(WriteRankingFile(state, files_));
+        const QByteArray before = ReadBytes(files_.rankingPath());
+        // A directory in the temporary file's way makes every write fail.
+        const QString blocker = files_.rankingPath() + u".tmp-%1-"_qs.arg(getpid());
+        for (int n = 0; n < 100; ++n) QVERIFY(QDir().mkpath(blocker + QString::number(n)));
+        FakeDialogs dialogs;
+        dialogs.answers = answers;
+        dialogs.promptAnswers = {u"犬"_qs};
+        dialogs.whileAsked = [&](const QString&) {
+            if (dialogs.questions.size() != fixedAtQuestion) return;
+            for (int n = 0; n < 100; ++n) QDir().rmdir(blocker + QString::number(n));
+        };
+        state.TurnCount = 7;
+        const std::optional<QString> caption = EnterRanking(state, dialogs, files_);
+        const RankingRows earned{{{u"犬"_qs, u"7"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
+        QCOMPARE(state.RankingTable, earned);
+        QCOMPARE(caption, std::optional<QString>(RankingText(state)));
+        QCOMPARE(dialogs.questions, QStringList(answers.size(), RankingEntryRetryQuestion));
+        if (stored) {
+            QCOMPARE(dialogs.messages, QStringList());
+            QCOMPARE(ReadBytes(files_.rankingPath()), RankingFileBytes({earned, true}).value());
+        } else {
+            QCOMPARE(dialogs.messages, QStringList{RankingEntryNotStoredMessage});
+            QCOMPARE(ReadBytes(files_.rankingPath()), before);
+        }
     }
 
   private:

@@ -201,28 +201,26 @@ class TestSaveKill : public QObject {
         const QStringList folder{u"<DIR>"_qs};  // the folder's own descriptor
         for (bool flag : {false, true}) {
             const char* f = flag ? "flag true" : "flag false";
+            // Before the first rename nothing changed: the earlier save, or none, stands.
+            const QString failed = flag ? SaveFailedMessage : SaveFailedNoGameMessage;
             const QString halfway = flag ? SavedUnconfirmedMessage : SaveFailedNoGameMessage;
             const auto row = [&](const char* what) -> QTestData& {
                 return QTest::addRow("save, %s, %s", f, what) << u"save"_qs << flag;
             };
             row("opening the folder") << u"openat"_qs << QStringList{u"\"DIR\""_qs} << 1
-                                      << u"EMFILE"_qs << int(OldOld) << SaveFailedMessage;
+                                      << u"EMFILE"_qs << int(OldOld) << failed;
             row("creating bnt.dat's file")
-                << u"openat"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
+                << u"openat"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << failed;
             row("full disk writing bnt.dat")
-                << u"write"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
-            row("syncing bnt.dat")
-                << u"fsync"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
-            row("closing bnt.dat")
-                << u"close"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+                << u"write"_qs << bnt << 1 << u"ENOSPC"_qs << int(OldOld) << failed;
+            row("syncing bnt.dat") << u"fsync"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << failed;
+            row("closing bnt.dat") << u"close"_qs << bnt << 1 << u"EIO"_qs << int(OldOld) << failed;
             row("full disk writing lnk.dat")
-                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << int(OldOld) << SaveFailedMessage;
-            row("syncing lnk.dat")
-                << u"fsync"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
-            row("closing lnk.dat")
-                << u"close"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << SaveFailedMessage;
+                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << int(OldOld) << failed;
+            row("syncing lnk.dat") << u"fsync"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << failed;
+            row("closing lnk.dat") << u"close"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << failed;
             row("renaming bnt.dat")
-                << u"renameat"_qs << bnt << 1 << u"EACCES"_qs << int(OldOld) << SaveFailedMessage;
+                << u"renameat"_qs << bnt << 1 << u"EACCES"_qs << int(OldOld) << failed;
             row("syncing the folder after bnt.dat")
                 << u"fsync"_qs << folder << 1 << u"EIO"_qs << int(NewGameOldRanking) << halfway;
             row("renaming lnk.dat")
@@ -234,20 +232,22 @@ class TestSaveKill : public QObject {
             const char* operation;
             QString failed, unconfirmed;
         };
+        // A ranking entry whose write fails is offered again (the helper answers Yes),
+        // and the second write, with nothing injected, stores it without a message.
         for (const Single& op :
-             {Single{"enter", RankingWriteFailedMessage, RankingEntryUnconfirmedMessage},
+             {Single{"enter", QString(), RankingEntryUnconfirmedMessage},
               Single{"erase", EraseFailedMessage, ErasedUnconfirmedMessage},
               Single{"reset", RankingWriteFailedMessage, RankingResetUnconfirmedMessage}}) {
             const auto row = [&](const char* what) -> QTestData& {
                 return QTest::addRow("%s, %s", op.operation, what)
                        << QString::fromLatin1(op.operation) << true;
             };
+            const int failed = op.failed.isEmpty() ? int(NewNew) : int(OldOld);
             row("full disk writing lnk.dat")
-                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << int(OldOld) << op.failed;
-            row("closing lnk.dat")
-                << u"close"_qs << lnk << 1 << u"EIO"_qs << int(OldOld) << op.failed;
+                << u"write"_qs << lnk << 1 << u"ENOSPC"_qs << failed << op.failed;
+            row("closing lnk.dat") << u"close"_qs << lnk << 1 << u"EIO"_qs << failed << op.failed;
             row("renaming lnk.dat")
-                << u"renameat"_qs << lnk << 1 << u"EACCES"_qs << int(OldOld) << op.failed;
+                << u"renameat"_qs << lnk << 1 << u"EACCES"_qs << failed << op.failed;
             row("syncing the folder")
                 << u"fsync"_qs << folder << 1 << u"EIO"_qs << int(NewNew) << op.unconfirmed;
         }
@@ -277,7 +277,9 @@ class TestSaveKill : public QObject {
             u"inject=%1:error=%2:when=%3"_qs.arg(call, error).arg(target->nth);
         const HelperRun run = strace_.run(operation, dir.path(), {u"-e"_qs, injection});
         QVERIFY(!run.killed && !run.timedOut);
-        QCOMPARE(run.messages, QStringList{message});
+        QCOMPARE(run.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        const bool retried = operation == u"enter" && message.isEmpty();
+        QCOMPARE(run.questions.contains(RankingEntryRetryQuestion), retried);
         QCOMPARE(int(CheckAfter(dir.path(), scenario, laid, injection)), outcome);
         QCOMPARE(StrayFiles(dir.path()), QStringList());
         QCOMPARE(run.memory, Lnk(dir.path()).value_or(QByteArray()));

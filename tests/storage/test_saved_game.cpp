@@ -449,19 +449,39 @@ class TestSavedGame : public QObject {
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
-    // When "bnt.dat" cannot be written the save says so, and the flag and files stay.
+    // When "bnt.dat" cannot be written the save says so, the flag and files stay,
+    // and the message tells what there is to continue: the earlier save, or
+    // nothing when there is none (a new folder, or after an erase).
+    void failedGameWriteKeepsEverything_data() {
+        QTest::addColumn<int>("flag");  // "lnk.dat"'s: 0 or 1, or -1 for no such file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new folder") << -1 << SaveFailedNoGameMessage;
+        QTest::newRow("after an erase") << 0 << SaveFailedNoGameMessage;
+        QTest::newRow("over an earlier save") << 1 << SaveFailedMessage;
+    }
     void failedGameWriteKeepsEverything() {
+        QFETCH(int, flag);
+        QFETCH(QString, message);
+        // "bnt.dat" names a file in a folder that is not there: it cannot be replaced.
+        QVERIFY(QFile::link(u"missing/bnt.dat"_qs, files_.savedGamePath()));
+        if (flag >= 0)
+            QVERIFY(WriteRankingRecord({DefaultRanking(), flag == 1}, files_) == Replacement::Done);
+        const std::optional<QByteArray> lnk = ReadFileIfAny(files_.rankingPath());
         GameState state = GameInPlay(31);
-        state.RankingTable = DefaultRanking();
-        QVERIFY(WriteRankingFile(state, files_));
-        const QByteArray lnk = ReadBytes(files_.rankingPath());
-        QVERIFY(QDir().mkpath(files_.savedGamePath()));  // rename over a directory fails
         FakeDialogs dialogs;
+        LoadRanking(state, dialogs, files_);
         SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SaveFailedMessage});
-        QVERIFY(!state.SavedGameFlag);
-        QCOMPARE(ReadBytes(files_.rankingPath()), lnk);
+        QCOMPARE(dialogs.messages, QStringList{message});
+        QCOMPARE(state.SavedGameFlag, flag == 1);
+        QCOMPARE(ReadFileIfAny(files_.rankingPath()), lnk);
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
+        if (flag == 1) return;
+        // What the message said: nothing to continue.
+        GameState next;
+        FakeDialogs title;
+        LoadRanking(next, title, files_);
+        QVERIFY(!LoadGame(next, title, files_));
+        QCOMPARE(title.messages, QStringList{NoSavedGameMessage});
     }
 
     // When "lnk.dat" cannot be written after "bnt.dat" the flag stays false, in
@@ -566,6 +586,112 @@ class TestSavedGame : public QObject {
         QVERIFY(LoadGame(loaded, dialogs, files_));
         QCOMPARE(SavedGame(loaded), AsSaved(state));
         QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+    }
+
+    // A damaged "lnk.dat" is moved aside with the flag that pointed at the saved game:
+    // the message says that the game cannot be continued either, which holds.
+    void damagedRankingTakesTheSavedGameWithIt_data() {
+        QTest::addColumn<bool>("canKeep");  // whether the damaged file can be moved aside
+        QTest::addColumn<QString>("message");
+        QTest::newRow("moved aside")
+            << true
+            << u"ランキングのファイル（lnk."
+               u"dat）が壊れていたため、ランキングを最初の状態に戻しました。"
+               "元のファイルは「lnk.dat.damaged」として残してあります。"
+               "記録したゲームがあっても、つづきからは始められません。"_qs;
+        QTest::newRow("left in place")
+            << false
+            << u"ランキングのファイル（lnk."
+               u"dat）が壊れていたため、ランキングを最初の状態に戻しました。"
+               "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
+               "残せるようになるまで、ランキングとゲームのデータは記録できず、"
+               "つづきからも始められません。"_qs;
+    }
+    void damagedRankingTakesTheSavedGameWithIt() {
+        QFETCH(bool, canKeep);
+        QFETCH(QString, message);
+        GameState played = GameInPlay(45);
+        FakeDialogs dialogs;
+        SaveGame(played, dialogs, files_);
+        QVERIFY(WriteBytes(files_.rankingPath(),
+                           ReadBytes(files_.rankingPath()).replace("#TRUE#", "#TRUE")));
+        if (!canKeep)
+            for (int n = 1; n < 100; ++n)
+                QVERIFY(WriteBytes(folder_.filePath(u"lnk.dat.damaged"_qs +
+                                                    (n == 1 ? QString() : QString::number(n))),
+                                   "kept"));
+        GameState state;
+        FakeDialogs title;
+        LoadRanking(state, title, files_);
+        QCOMPARE(title.messages, QStringList{message});
+        QVERIFY(!LoadGame(state, title, files_));
+        QCOMPARE(ReadBytes(files_.savedGamePath()),
+                 SavedBytes(played));  // whole, yet not reachable
+    }
+
+    // A save replaces each file with one that has the old file's permission bits.
+    void savingKeepsEachFilesPermissions_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0444") << 0444;
+    }
+    void savingKeepsEachFilesPermissions() {
+        QFETCH(int, mode);
+        GameState state = GameInPlay(44);
+        state.RankingTable = DefaultRanking();
+        FakeDialogs dialogs;
+        SaveGame(state, dialogs, files_);
+        for (const QString& path : {files_.savedGamePath(), files_.rankingPath()})
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        state.TurnCount = 7;
+        SaveGame(state, dialogs, files_);
+        QCOMPARE(dialogs.messages, (QStringList{SavedMessage, SavedMessage}));
+        QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
+        for (const QString& path : {files_.savedGamePath(), files_.rankingPath()}) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+            QCOMPARE(int(status.st_mode & 07777), mode);
+        }
+    }
+
+    // Each write changes only its own part of "lnk.dat" and takes the rest from the
+    // file as it is now, not as it was read at start-up: two runs that read the same
+    // folder undo nothing of each other (a folder that takes no lock file).
+    void writesKeepWhatTheFileGainedMeanwhile() {
+        GameState a = GameInPlay(51);
+        GameState b = GameInPlay(52);
+        FakeDialogs dialogs;
+        LoadRanking(a, dialogs, files_);
+        LoadRanking(b, dialogs, files_);
+        const auto onDisk = [this] { return ReadRankingFile(ReadBytes(files_.rankingPath())); };
+
+        SaveGame(a, dialogs, files_);
+        dialogs.answers = {true};
+        ResetRanking(b, dialogs, files_);  // b read "no saved game" at its start
+        QVERIFY(onDisk()->savedGameFlag);
+
+        a.TurnCount = 1;
+        dialogs.promptAnswers = {u"雲猫"_qs};
+        EnterRanking(a, dialogs, files_);
+        SaveGame(b, dialogs, files_);  // b's table is the default one
+        QCOMPARE(onDisk()->table[0], (std::array<QString, 2>{u"雲猫"_qs, u"1"_qs}));
+        QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(b));
+
+        dialogs.answers = {true};
+        EraseSavedGame(a, dialogs, files_);
+        b.TurnCount = 2;
+        dialogs.promptAnswers = {u"孔雀"_qs};
+        EnterRanking(b, dialogs, files_);  // b still holds the flag true
+        QCOMPARE(
+            onDisk(),
+            (RankingRecord{{{{u"雲猫"_qs, u"1"_qs}, {u"孔雀"_qs, u"2"_qs}, DefaultRanking()[0]}},
+                           false}));
+
+        dialogs.answers = {true};
+        EraseSavedGame(b, dialogs, files_);  // already erased by a
+        QCOMPARE(dialogs.messages.last(), NothingToEraseMessage);
+        QVERIFY(!b.SavedGameFlag);
     }
 
   private:

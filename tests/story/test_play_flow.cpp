@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <unistd.h>
+
 #include <QFile>
 
 #include "FlowRig.h"
@@ -605,6 +607,52 @@ class TestPlayFlow : public QObject {
         QCOMPARE(int(rig.state.StoryStep), EndingStep + 1);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 1).text);
+    }
+
+    // A ranking entry that cannot be written at the completion is offered again
+    // before the ending: retried after the player has freed the way, it is stored;
+    // given up, the ranking shown is still the one earned, and the player is told
+    // that it was not stored. The ending follows either way.
+    void completionOffersAFailedRankingWriteAgain_data() {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("retried and stored") << true;
+        QTest::newRow("given up") << false;
+    }
+    void completionOffersAFailedRankingWriteAgain() {
+        QFETCH(bool, retry);
+        FlowRig rig;
+        EmptyTown(rig);
+        const QByteArray rankingBefore = Bytes(rig.files.rankingPath());
+        Meet(rig, 2);
+        BalanceEveryone(rig.state);
+        rig.state.TurnCount = 100;
+        // A directory in the way of every temporary file: no write can succeed.
+        const QString blocker = rig.files.rankingPath() + u".tmp-%1-"_qs.arg(getpid());
+        for (int n = 0; n < 100; ++n) QVERIFY(QDir().mkpath(blocker + QString::number(n)));
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.dialogs.answers = {retry};
+        rig.dialogs.whileAsked = [&](const QString&) {
+            if (retry)
+                for (int n = 0; n < 100; ++n) QDir().rmdir(blocker + QString::number(n));
+        };
+
+        rig.flow.ReturnToMainScreen();
+        QCOMPARE(rig.dialogs.questions, QStringList{RankingEntryRetryQuestion});
+        const RankingRows earned{
+            {{u"たま"_qs, u"100"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
+        QCOMPARE(rig.state.RankingTable, earned);
+        QCOMPARE(rig.view.lines[Screen::Main].last(), RankingText(rig.state));
+        if (retry) {
+            QCOMPARE(rig.dialogs.messages, QStringList());
+            const auto record = ReadRankingFile(Bytes(rig.files.rankingPath()));
+            QVERIFY(record);
+            QCOMPARE(record->table, earned);
+        } else {
+            QCOMPARE(rig.dialogs.messages, QStringList{RankingEntryNotStoredMessage});
+            QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
+        }
+        QCOMPARE(rig.state.StoryStep, EndingStep);
+        QCOMPARE(rig.view.visible, Screen::Story);
     }
 
     // Clicks and menu choices let through while the completion paints are dropped:

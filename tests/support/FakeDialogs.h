@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "model/Dialogs.h"
 
@@ -15,10 +16,14 @@ class FakeDialogs final : public Dialogs {
     QStringList prompts;
     QList<bool> answers;        // question answers, in order; No once empty
     QStringList promptAnswers;  // prompt answers, in order; "" (Cancel) once empty
+    // Runs while a question is open, before it is answered: what the player does
+    // meanwhile outside the game (frees space on the disk, say).
+    std::function<void(const QString&)> whileAsked;
 
     void message(const QString& text) override { messages << text; }
     bool question(const QString& text) override {
         questions << text;
+        if (whileAsked) whileAsked(text);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     QString prompt(const QString& text) override {
