@@ -3,18 +3,33 @@
 
 #include "storage/FolderLock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
+#include <cerrno>
 
 FolderLock::FolderLock(const DataFiles& files)
-    : lock_(QDir(files.directory()).filePath(FolderLockName)) {
-    // A game runs for hours: only a lock whose copy is no longer running is
-    // stale, never one that is merely old.
-    lock_.setStaleLockTime(0);
+    : path_(QDir(files.directory()).filePath(FolderLockName)) {}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 FolderLock::Outcome FolderLock::take() {
-    if (lock_.tryLock(0)) return Outcome::Held;
-    return lock_.error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::Unavailable;
+    if (fd_ >= 0) return Outcome::Held;
+    const QByteArray path = QFile::encodeName(path_);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return Outcome::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK ? Outcome::InUse : Outcome::Unavailable;
+    }
+    fd_ = fd;
+    return Outcome::Held;
 }
 
 QString FolderInUseMessage(const DataFiles& files) {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include "storage/DataFiles.h"
@@ -13,8 +12,11 @@ inline const QString FolderLockName = QStringLiteral("polomekia.lock");
 
 // Keeps a second copy of the game off a folder that another copy uses: each
 // copy holds the ranking and the saved-game flag in memory, and two of them on
-// one folder would write back each other's old values. A lock left behind by a
-// copy that ended without removing it (a crash, a power cut) is taken over.
+// one folder would write back each other's old values. The lock is the system's
+// lock on the open file, which ends with the process however it ends (a crash,
+// a kill), so no lock is ever left behind; the empty file itself stays in the
+// folder, since removing it would let two copies lock two different files. Taking
+// it writes nothing and waits for no disk, so starting stays fast.
 class FolderLock {
   public:
     // Held: this copy has the folder. InUse: another running copy has it.
@@ -24,6 +26,7 @@ class FolderLock {
     enum class Outcome { Held, InUse, Unavailable };
 
     explicit FolderLock(const DataFiles& files);
+    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
@@ -31,7 +34,8 @@ class FolderLock {
     Outcome take();
 
   private:
-    QLockFile lock_;
+    QString path_;
+    int fd_ = -1;
 };
 
 // Start-up, when another copy of the game uses the folder: this copy then ends

@@ -108,7 +108,8 @@ class TestFolderLock : public QObject {
         QCOMPARE(first.command("save"), (QStringList{Message(SavedMessage), u"done"_qs}));
         QCOMPARE(first.command("erase"), (QStringList{Message(ErasedMessage), u"done"_qs}));
         QCOMPARE(first.quit(), 0);
-        QCOMPARE(StrayFiles(folder_.path()), QStringList());
+        QCOMPARE(StrayFiles(folder_.path()),
+                 QStringList{FolderLockName});  // the empty lock file stays
 
         // Once it has ended, the next copy starts as usual.
         GameCopy next(folder_.path());
@@ -116,6 +117,7 @@ class TestFolderLock : public QObject {
         QCOMPARE(next.quit(), 0);
     }
 
+    // The lock of a copy that is killed ends with it: the next copy has the folder.
     void lockOfACrashedCopyIsTakenOver() {
         GameCopy crashed(folder_.path());
         QCOMPARE(crashed.lines(), QStringList{u"ready"_qs});

@@ -81,8 +81,8 @@ class TestPersonalAndSayings : public QObject {
         QCOMPARE(rig.state.TurnCount, 0);
     }
 
-    // Values show as stored, 50 on the balanced colour and 49, 51 and 0 on the other.
-    void valueColours() {
+    // Values show as stored (their colours are the view's: tests/screens).
+    void valuesShowAsStored() {
         FlowRig rig;
         MetInOrder(rig, {3});
         const QStringList values{u"50"_qs, u"49"_qs, u"51"_qs, u"0"_qs};
@@ -90,8 +90,6 @@ class TestPersonalAndSayings : public QObject {
             rig.state.PersonTable[3][Field::FirstTrait + k] = values[k];
         rig.flow.OpenPersonalData();
         QCOMPARE(rig.view.personal.values.mid(0, 4), values);
-        QVERIFY(rig.view.personal.colours.mid(0, 4) ==
-                (QList<Rgb>{BalancedColour, UnbalancedColour, UnbalancedColour, UnbalancedColour}));
     }
 
     // A search in the park at 7 o'clock shows "公園" in the box of slot 2 (6 to 9

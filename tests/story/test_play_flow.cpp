@@ -35,13 +35,6 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A panel with row k left out, to check that an averaging touched nothing else.
-ShownPerson WithoutRow(ShownPerson panel, int k) {
-    panel.values.removeAt(k);
-    panel.colours.removeAt(k);
-    return panel;
-}
-
 enum class Action {
     MoveOpen,
     MoveSame,
@@ -271,15 +264,10 @@ class TestPlayFlow : public QObject {
         QCOMPARE(rig.state.TurnCount, 1);
         QCOMPARE(rig.view.statusText(Status::Turns), turnsShown);
 
-        QCOMPARE(rig.view.stockPanel.name, u"ストックなし"_qs);
-        QCOMPARE(rig.view.stockPanel.values, QStringList(TraitCount, NoPerson));
-        QVERIFY(rig.view.stockPanel.colours == QList<Rgb>(TraitCount, UnbalancedColour));
-        QVERIFY(rig.view.stockPanel.face.isEmpty());
+        QVERIFY(rig.view.stockCleared);
         QCOMPARE(rig.view.frontPanel.name, person[Field::Name]);
-        for (int k = 0; k < TraitCount; ++k) {
+        for (int k = 0; k < TraitCount; ++k)
             QCOMPARE(rig.view.frontPanel.values[k], person[Field::FirstTrait + k]);
-            QVERIFY(rig.view.frontPanel.colours[k] == ValueColour(person[Field::FirstTrait + k]));
-        }
         QCOMPARE(rig.view.frontPanel.face.size(), 6);
         QVERIFY(!rig.view.frontPanel.face.contains(QString()));
         QCOMPARE(rig.view.log.last(), u"switch Main>Averaging"_qs);
@@ -403,10 +391,8 @@ class TestPlayFlow : public QObject {
 
         rig.flow.ReleaseStock();
         QCOMPARE(rig.state.StockedPerson, NoPerson);
-        QCOMPARE(rig.view.stockPanel.name, u"ストックなし"_qs);
-        QCOMPARE(rig.view.stockPanel.values, QStringList(TraitCount, NoPerson));
-        QVERIFY(rig.view.stockPanel.colours == QList<Rgb>(TraitCount, UnbalancedColour));
-        QVERIFY(rig.view.stockPanel.face.isEmpty());
+        QVERIFY(rig.view.stockCleared);
+        QCOMPARE(rig.view.log.last(), u"panel Stock cleared"_qs);
         QCOMPARE(rig.state.TurnCount, 3);
 
         const QStringList released = rig.view.log;
@@ -438,25 +424,24 @@ class TestPlayFlow : public QObject {
         QTest::addColumn<int>("stock");
         QTest::addColumn<QString>("frontShown");
         QTest::addColumn<QString>("stockShown");
-        QTest::addColumn<bool>("frontBalanced");
-        QTest::addColumn<bool>("stockBalanced");
-        QTest::newRow("28 and 72") << 28 << 72 << u"50"_qs << u"50"_qs << true << true;
-        QTest::newRow("72 and 28") << 72 << 28 << u"50"_qs << u"50"_qs << true << true;
-        QTest::newRow("both 50") << 50 << 50 << u"50"_qs << u"50"_qs << true << true;
-        QTest::newRow("50 and 51") << 50 << 51 << u"51"_qs << u"50"_qs << false << true;
-        QTest::newRow("49 and 50") << 49 << 50 << u"50"_qs << u"49"_qs << true << false;
-        QTest::newRow("0 and 7") << 0 << 7 << u"4"_qs << u"3"_qs << false << false;
-        QTest::newRow("99 and 2") << 99 << 2 << u"51"_qs << u"50"_qs << false << true;
+        // What each label's colour does: B turns balanced, U unbalanced, - stays.
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("28 and 72") << 28 << 72 << u"50"_qs << u"50"_qs << u"BB"_qs;
+        QTest::newRow("72 and 28") << 72 << 28 << u"50"_qs << u"50"_qs << u"BB"_qs;
+        QTest::newRow("both 50") << 50 << 50 << u"50"_qs << u"50"_qs << u"--"_qs;
+        QTest::newRow("50 and 51") << 50 << 51 << u"51"_qs << u"50"_qs << u"UB"_qs;
+        QTest::newRow("49 and 50") << 49 << 50 << u"50"_qs << u"49"_qs << u"BU"_qs;
+        QTest::newRow("0 and 7") << 0 << 7 << u"4"_qs << u"3"_qs << u"--"_qs;
+        QTest::newRow("99 and 2") << 99 << 2 << u"51"_qs << u"50"_qs << u"-B"_qs;
     }
-    // A trait button shows the two new values on their colours in its own row only,
-    // and counts a turn.
+    // A trait button shows the two new values in its own row, with what each
+    // label's colour must do, and counts a turn.
     void averaging() {
         QFETCH(int, front);
         QFETCH(int, stock);
         QFETCH(QString, frontShown);
         QFETCH(QString, stockShown);
-        QFETCH(bool, frontBalanced);
-        QFETCH(bool, stockBalanced);
+        QFETCH(QString, colours);
         FlowRig rig;
         EmptyTown(rig);
         rig.state.PersonTable[2][Field::FirstTrait + kTrait] = QString::number(front);
@@ -464,18 +449,22 @@ class TestPlayFlow : public QObject {
         Recount(rig.state);
         rig.state.StockedPerson = u"7"_qs;
         Meet(rig, 2);
-        const ShownPerson frontBefore = rig.view.frontPanel, stockBefore = rig.view.stockPanel;
+        const QStringList before = rig.view.log;
 
         rig.flow.AverageTraitButton(kTrait);
         QCOMPARE(int(rig.state.ChosenField), Field::FirstTrait + kTrait);
-        QCOMPARE(rig.view.frontPanel.values[kTrait], frontShown);
-        QCOMPARE(rig.view.stockPanel.values[kTrait], stockShown);
-        QVERIFY(rig.view.frontPanel.colours[kTrait] ==
-                (frontBalanced ? BalancedColour : UnbalancedColour));
-        QVERIFY(rig.view.stockPanel.colours[kTrait] ==
-                (stockBalanced ? BalancedColour : UnbalancedColour));
-        QCOMPARE(WithoutRow(rig.view.frontPanel, kTrait), WithoutRow(frontBefore, kTrait));
-        QCOMPARE(WithoutRow(rig.view.stockPanel, kTrait), WithoutRow(stockBefore, kTrait));
+        QCOMPARE(rig.view.log.mid(before.size()), QStringList{u"row %1"_qs.arg(kTrait)});
+        const AveragingResult& row = rig.view.averagedRows.last();
+        QCOMPARE(row.trait, kTrait);
+        QCOMPARE(row.frontText, frontShown);
+        QCOMPARE(row.stockText, stockShown);
+        const auto colour = [](QChar c) {
+            return c == u'B'   ? LabelColour::Balanced
+                   : c == u'U' ? LabelColour::Unbalanced
+                               : LabelColour::Unchanged;
+        };
+        QVERIFY(row.frontColour == colour(colours[0]));
+        QVERIFY(row.stockColour == colour(colours[1]));
         QCOMPARE(rig.state.TurnCount, 2);
         QVERIFY(rig.dialogs.messages.isEmpty());
     }

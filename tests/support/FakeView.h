@@ -10,20 +10,20 @@
 
 #include "story/GameView.h"
 
-// A person as a panel or the personal-data screen would show them.
+// The person the flow handed to a panel or the personal-data screen.
 struct ShownPerson {
     QString name;
     QString gender;      // personal-data screen only
-    QStringList values;  // the fifteen value captions
-    QList<Rgb> colours;  // their backgrounds
+    QStringList values;  // the fifteen trait values
     QStringList notes;   // personal-data screen only: slots 0..7
-    QStringList face;    // the six part keys drawn; empty: the box is blank
+    QStringList face;    // the six part keys
     friend bool operator==(const ShownPerson&, const ShownPerson&) = default;
 };
 
-// The game's windows as a recorder: keeps what the flow shows on each screen,
-// and logs every call in order, so the order of paints, waits and switches
-// can be checked as well as the final picture.
+// The game's windows as a recorder: keeps the last thing the flow asked each
+// screen to show, and logs every call in order, so the order of paints, waits
+// and switches can be checked as well. It only records: what the real view
+// makes of a call (colours, the blank stock panel) is checked on the widgets.
 class FakeView final : public GameView {
   public:
     std::map<Screen, QString> pictures;
@@ -34,6 +34,8 @@ class FakeView final : public GameView {
     int titleInterval = 0;  // 0: the flow never set it
     bool quitCalled = false;
     ShownPerson stockPanel, frontPanel, personal;
+    bool stockCleared = false;            // the last call for the stock panel cleared it
+    QList<AveragingResult> averagedRows;  // every averaged row shown, oldest first
     QStringList log;
     // Runs inside paintNow(), where the real view lets queued input through.
     std::function<void()> onPaint;
@@ -85,26 +87,16 @@ class FakeView final : public GameView {
         ShownPerson shown = filled(person);
         shown.face = faceOf(person);
         (panel == Panel::Stock ? stockPanel : frontPanel) = shown;
+        if (panel == Panel::Stock) stockCleared = false;
         log << QStringLiteral("panel %1").arg(panel == Panel::Stock ? "Stock" : "Front");
     }
     void clearStockPanel() override {
         stockPanel = ShownPerson{};
-        stockPanel.name = QStringLiteral("ストックなし");
-        for (int k = 0; k < TraitCount; ++k) {
-            stockPanel.values << NoPerson;
-            stockPanel.colours << UnbalancedColour;
-        }
+        stockCleared = true;
         log << QStringLiteral("panel Stock cleared");
     }
     void showAveragedRow(const AveragingResult& r) override {
-        if (r.trait < 0 || r.trait >= TraitCount) return;
-        const auto paint = [&](ShownPerson& panel, const QString& text, LabelColour colour) {
-            if (colour == LabelColour::Balanced) panel.colours[r.trait] = BalancedColour;
-            if (colour == LabelColour::Unbalanced) panel.colours[r.trait] = UnbalancedColour;
-            panel.values[r.trait] = text;
-        };
-        paint(frontPanel, r.frontText, r.frontColour);
-        paint(stockPanel, r.stockText, r.stockColour);
+        averagedRows << r;
         log << QStringLiteral("row %1").arg(r.trait);
     }
     void showPersonalData(const PersonRecord& person) override {
@@ -126,16 +118,10 @@ class FakeView final : public GameView {
         const auto it = map.find(key);
         return it == map.end() ? QString() : it->second;
     }
-    // Name and values, each value on the colour its text calls for.
     static ShownPerson filled(const PersonRecord& person) {
         ShownPerson shown;
         shown.name = person[Field::Name];
-        for (int k = 0; k < TraitCount; ++k) {
-            const QString& text = person[Field::FirstTrait + k];
-            shown.values << text;
-            shown.colours << (LeadingNumber(text) == BalancedValue ? BalancedColour
-                                                                   : UnbalancedColour);
-        }
+        for (int k = 0; k < TraitCount; ++k) shown.values << person[Field::FirstTrait + k];
         return shown;
     }
     static QStringList faceOf(const PersonRecord& person) {

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <QLabel>
+#include <QtTest>
+
+#include "support/FakeClock.h"
+
+#ifndef Q_MOC_RUN
+#include "model/GameState.h"
+#include "screens/ScreenView.h"
+#include "screens/Screens.h"
+#include "story/GameFlow.h"
+#include "support/NewWorld.h"
+#endif
+
+namespace {
+
+// The background a label paints (value boxes fill it).
+Rgb Background(const QLabel* label) {
+    if (!label->autoFillBackground()) return Rgb{-1, -1, -1};
+    const QColor c = label->palette().color(QPalette::Window);
+    return Rgb{c.red(), c.green(), c.blue()};
+}
+
+// Whether every pixel of the box's image is the colour a cleared box shows.
+bool Blank(PictureBox* box) {
+    const QImage image = box->canvas().toImage();
+    const QRgb blank = PictureBox::blankColour().rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != blank) return false;
+    return true;
+}
+
+// A person whose traits are 50, then 49, 51 and 0, then 50 again.
+PersonRecord Person() {
+    GameState state = NewWorld(20261213);
+    PersonRecord person = state.PersonTable[4];
+    const QStringList values{u"50"_qs, u"49"_qs, u"51"_qs, u"0"_qs};
+    for (int k = 0; k < TraitCount; ++k)
+        person[Field::FirstTrait + k] = k < values.size() ? values[k] : u"50"_qs;
+    return person;
+}
+
+}  // namespace
+
+// What the real view makes of the flow's calls, read off the widgets: the tests of
+// the flow record the calls, these check once what each call does on the screens.
+class TestScreenView : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        screens_ = std::make_unique<Screens>();
+        view_ = std::make_unique<ScreenView>(*screens_, clock_);
+    }
+    void cleanup() {
+        view_.reset();
+        screens_.reset();
+    }
+
+    // A panel shows the name, the fifteen values (50 on the balanced colour, any
+    // other on the unbalanced one) and the face.
+    void panelShowsValuesOnTheirColours() {
+        const PersonRecord person = Person();
+        view_->showPanel(GameView::Panel::Front, person);
+        Form平均化画面& screen = screens_->averaging();
+        QCOMPARE(screen.Label目の前名前->text(), person[Field::Name]);
+        const QList<Rgb> expected{BalancedColour, UnbalancedColour, UnbalancedColour,
+                                  UnbalancedColour, BalancedColour};
+        for (int k = 0; k < expected.size(); ++k) {
+            QCOMPARE(screen.Label目の前[k]->text(), person[Field::FirstTrait + k]);
+            QVERIFY2(Background(screen.Label目の前[k]) == expected[k],
+                     qPrintable(QString::number(k)));
+        }
+        QVERIFY(!Blank(screen.Picture目の前));
+    }
+
+    // Clearing the stock panel leaves no trace of the person stocked before: the
+    // name "ストックなし", fifteen "--" on the unbalanced colour, a blank face box.
+    void clearedStockPanelIsBlank() {
+        view_->showPanel(GameView::Panel::Stock, Person());
+        Form平均化画面& screen = screens_->averaging();
+        QVERIFY(!Blank(screen.Pictureストック));
+        view_->clearStockPanel();
+        QCOMPARE(screen.Labelストック名前->text(), u"ストックなし"_qs);
+        for (QLabel* value : screen.Labelストック) {
+            QCOMPARE(value->text(), u"--"_qs);
+            QVERIFY(Background(value) == UnbalancedColour);
+        }
+        QVERIFY(Blank(screen.Pictureストック));
+    }
+
+    void averagedRow_data() {
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<bool>("frontBalanced");
+        QTest::addColumn<bool>("stockBalanced");
+        const int balanced = int(LabelColour::Balanced), unbalanced = int(LabelColour::Unbalanced);
+        QTest::newRow("both balanced") << balanced << balanced << true << true;
+        QTest::newRow("front only") << balanced << unbalanced << true << false;
+        QTest::newRow("stock only") << unbalanced << balanced << false << true;
+        QTest::newRow("neither") << unbalanced << unbalanced << false << false;
+    }
+
+    // An averaged row shows its two new values on the colours the result names,
+    // and no other row changes.
+    void averagedRow() {
+        QFETCH(int, front);
+        QFETCH(int, stock);
+        QFETCH(bool, frontBalanced);
+        QFETCH(bool, stockBalanced);
+        const Rgb frontColour = frontBalanced ? BalancedColour : UnbalancedColour;
+        const Rgb stockColour = stockBalanced ? BalancedColour : UnbalancedColour;
+        constexpr int row = 9;
+        PersonRecord person = Person();
+        person[Field::FirstTrait + row] = u"72"_qs;
+        view_->showPanel(GameView::Panel::Front, person);
+        view_->showPanel(GameView::Panel::Stock, person);
+        Form平均化画面& screen = screens_->averaging();
+        const auto texts = [&screen] {
+            QStringList shown;
+            for (int k = 0; k < TraitCount; ++k)
+                shown << screen.Label目の前[k]->text() << screen.Labelストック[k]->text();
+            return shown;
+        };
+        QStringList expected = texts();
+
+        AveragingResult result;
+        result.carriedOut = true;
+        result.trait = row;
+        result.frontText = u"51"_qs;
+        result.stockText = u"50"_qs;
+        result.frontColour = LabelColour(front);
+        result.stockColour = LabelColour(stock);
+        view_->showAveragedRow(result);
+
+        QCOMPARE(screen.Label目の前[row]->text(), u"51"_qs);
+        QCOMPARE(screen.Labelストック[row]->text(), u"50"_qs);
+        QVERIFY(Background(screen.Label目の前[row]) == frontColour);
+        QVERIFY(Background(screen.Labelストック[row]) == stockColour);
+        expected[2 * row] = u"51"_qs;
+        expected[2 * row + 1] = u"50"_qs;
+        QCOMPARE(texts(), expected);
+        QVERIFY(Background(screen.Label目の前[0]) == BalancedColour);
+        QVERIFY(Background(screen.Labelストック[1]) == UnbalancedColour);
+    }
+
+    // The personal-data screen: name, gender, values on their colours, the notes.
+    void personalData() {
+        PersonRecord person = Person();
+        for (int s = 0; s < SlotCount; ++s)
+            person[Field::FirstNote + s] = s == 2 ? u"公園"_qs : NoPerson;
+        view_->showPersonalData(person);
+        Form情報画面& screen = screens_->personal();
+        QCOMPARE(screen.Label名前->text(), person[Field::Name]);
+        QCOMPARE(screen.Label性別->text(), person[Field::Gender]);
+        QVERIFY(Background(screen.Label数値[0]) == BalancedColour);
+        QVERIFY(Background(screen.Label数値[3]) == UnbalancedColour);
+        QCOMPARE(screen.Label数値[3]->text(), u"0"_qs);
+        QCOMPARE(screen.Label69->text(), u"公園"_qs);
+        QCOMPARE(screen.Label03->text(), NoPerson);
+        QVERIFY(!Blank(screen.Picture顔));
+    }
+
+  private:
+    FakeClock clock_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<ScreenView> view_;
+};
+
+QTEST_MAIN(TestScreenView)
+#include "test_screen_view.moc"
