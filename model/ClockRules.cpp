@@ -4,27 +4,38 @@
 #include "model/ClockRules.h"
 
 #include "model/Clock.h"
+#include "model/Places.h"
+
+namespace {
+
+constexpr int HoursPerSlot = 3;
+
+const Place* Find(const QString& name) {
+    const int index = PlaceIndex(name);
+    return index < 0 ? nullptr : &Places[index];
+}
+
+}  // namespace
 
 int CurrentHour(const Clock& clock) {
     return clock.hour();
 }
 
 int CurrentSlot(const Clock& clock) {
-    return CurrentHour(clock) / 3;
+    return CurrentHour(clock) / HoursPerSlot;
 }
 
 QString PlacePictureKey(const QString& place, int hour) {
-    if (place == u"公園"_qs || place == u"カフェ"_qs)
-        return place + (hour >= 6 && hour <= 17 ? u"昼"_qs : u"夜"_qs);
-    return place;
+    const Place* found = Find(place);
+    if (!found) return place;
+    const bool day = hour >= DayFirstHour && hour <= DayLastHour;
+    return QString::fromUtf16(day ? found->dayPicture : found->nightPicture);
 }
 
 bool IsOpen(const QString& place, int hour) {
     if (hour < 0 || hour > 23) return false;
-    if (place == u"公園"_qs || place == u"ゲームセンター"_qs || place == u"コンビニ"_qs)
-        return true;
-    if (place == u"デパート"_qs || place == u"スポーツジム"_qs) return hour >= 9 && hour <= 20;
-    if (place == u"カフェ"_qs) return hour >= 6 && hour <= 20;
-    if (place == u"レンタルビデオ屋"_qs) return hour >= 9 || hour <= 2;
-    return false;
+    const Place* found = Find(place);
+    if (!found) return false;
+    if (found->opens <= found->lastOpen) return hour >= found->opens && hour <= found->lastOpen;
+    return hour >= found->opens || hour <= found->lastOpen;  // open across midnight
 }

@@ -11,7 +11,7 @@ class Clock;
 int CurrentHour(const Clock& clock);
 // The three-hour slot 0..7 of the hour read now.
 int CurrentSlot(const Clock& clock);
-// Key of the place's picture: the park and the café by day (6..17) or night.
+// Key of the place's picture by day (6..17) or by night; an unknown place: its name.
 QString PlacePictureKey(const QString& place, int hour);
 // Whether the place may be entered at that hour; unknown places never.
 bool IsOpen(const QString& place, int hour);

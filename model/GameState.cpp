@@ -7,7 +7,7 @@
 
 namespace {
 
-const char16_t* const kNames[130] = {
+const char16_t* const kNames[NamePoolSize] = {
     // Surnames, entries 0..69.
     u"木村",
     u"竹内",
@@ -79,7 +79,7 @@ const char16_t* const kNames[130] = {
     u"市川",
     u"三浦",
     u"島田",
-    // Men's given names, entries 70..99.
+    // Men's given names, entries 70..99 (FirstMaleName).
     u"直人",
     u"康",
     u"慎吾",
@@ -110,7 +110,7 @@ const char16_t* const kNames[130] = {
     u"翼",
     u"一朗",
     u"秀明",
-    // Women's given names, entries 100..129.
+    // Women's given names, entries 100..129 (FirstFemaleName).
     u"美佳",
     u"愛",
     u"亜希子",
@@ -154,20 +154,8 @@ const QStringList& TraitNames() {
     return names;
 }
 
-const QStringList& PlaceNames() {
-    static const QStringList names{
-        u"公園"_qs,           u"デパート"_qs,         u"カフェ"_qs,   u"スポーツジム"_qs,
-        u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs,
-    };
-    return names;
-}
-
-int PlaceIndex(const QString& place) {
-    return PlaceNames().indexOf(place);
-}
-
 void ResetForNewGame(GameState& s, RandomSource& random) {
-    s.CurrentPlace = u"公園"_qs;
+    s.CurrentPlace = PlaceNames()[StartPlace];
     s.TurnCount = 0;
     s.StockedPerson = NoPerson;
     s.FacingPerson = NoPerson;
@@ -175,7 +163,7 @@ void ResetForNewGame(GameState& s, RandomSource& random) {
     s.ItemsLeft = MaxItemsLeft;
     s.MetList[MetCountEntry] = 0;
     s.MetList[MetCursorEntry] = 1;
-    for (int i = 0; i < 130; ++i) s.NamePool[i] = QString::fromUtf16(kNames[i]);
+    for (int i = 0; i < NamePoolSize; ++i) s.NamePool[i] = QString::fromUtf16(kNames[i]);
     s.LastSaying = 1;
     BuildPlaceSchedule(s, random);
     s.StoryStep = 0;

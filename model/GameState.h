@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Places.h"
+
 // One person: 32 text fields.
-//   0 name, 1 gender ("男"/"女"), 2..16 the fifteen traits in TraitNames order,
+//   0 name, 1 gender (Male or Female), 2..16 the fifteen traits in TraitNames order,
 //   17..24 schedule notes per slot ("--" or a place name), 25 count of traits
 //   not at 50, 26..31 face-part keys (contour, eyes, eyebrows, mouth, nose, hair).
 using PersonRecord = std::array<QString, 32>;
@@ -29,9 +31,15 @@ inline constexpr int Nose = 30;
 inline constexpr int Hair = 31;
 }  // namespace Field
 
+// The two texts of the gender field.
+inline const QString Male = QStringLiteral("男");
+inline const QString Female = QStringLiteral("女");
+inline bool IsMale(const PersonRecord& person) {
+    return person[Field::Gender] == Male;
+}
+
 inline constexpr int PersonCount = 10;
 inline constexpr int TraitCount = 15;
-inline constexpr int PlaceCount = 7;
 inline constexpr int SlotCount = 8;
 inline constexpr int MetCountEntry = 10;   // MetList entry: how many persons were found
 inline constexpr int MetCursorEntry = 11;  // MetList entry: the personal-data screen's cursor
@@ -50,6 +58,17 @@ inline constexpr std::int16_t MaxItemsLeft = PersonCount * TraitCount;  // 150
 inline constexpr std::int16_t MaxPersonsLeft = PersonCount;             // 10
 inline constexpr int TraitTotal = 500;
 inline constexpr int BalancedValue = 50;
+inline constexpr int MaxTraitValue = 100;
+
+// The cat's sayings are numbered 1 to SayingCount; LastSaying holds one of them.
+inline constexpr int SayingCount = 60;
+
+// NamePool: the surnames, then the men's given names, then the women's.
+inline constexpr int SurnameCount = 70;
+inline constexpr int GivenNameCount = 30;
+inline constexpr int FirstMaleName = SurnameCount;                      // 70
+inline constexpr int FirstFemaleName = FirstMaleName + GivenNameCount;  // 100
+inline constexpr int NamePoolSize = FirstFemaleName + GivenNameCount;   // 130
 
 // Background of a trait value label: exactly 50, or not.
 struct Rgb {
@@ -61,10 +80,6 @@ inline constexpr Rgb UnbalancedColour{0, 192, 192};
 
 // Captions of the fifteen traits; trait k lives in field k + 2.
 const QStringList& TraitNames();
-// The seven places, by schedule index.
-const QStringList& PlaceNames();
-// Index of a place name in PlaceNames, or -1.
-int PlaceIndex(const QString& place);
 
 class RandomSource;
 
@@ -93,7 +108,7 @@ struct GameState : SavedGame {
     std::int16_t ChosenField = 0;
     QString DialogueText;
     QString EventImageKey;
-    std::array<QString, 130> NamePool;
+    std::array<QString, NamePoolSize> NamePool;
     // RankingTable[row][0] name, [row][1] turns as decimal text.
     std::array<std::array<QString, 2>, 3> RankingTable;
     // "lnk.dat" is on disk but RankingTable and SavedGameFlag were not read from

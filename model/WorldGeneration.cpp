@@ -5,16 +5,14 @@
 
 #include "model/FaceParts.h"
 #include "model/GameState.h"
+#include "model/Places.h"
 #include "model/RandomSource.h"
 
 namespace {
 
-// Slots a person may be scheduled in, per place: slot = Int(width × r) + low − 1.
-struct Window {
-    int low, width;
-};
-constexpr Window kWindows[PlaceCount] = {{1, 8}, {4, 4}, {3, 5}, {4, 4}, {1, 8}, {0, 0}, {1, 8}};
-constexpr int kVideoShop = 5;
+constexpr int AppointmentsPerPerson = 3;
+constexpr int LastPerson = PersonCount - 1;
+constexpr int PersonsPerGender = PersonCount / 2;
 
 int Draw(RandomSource& random, int n) {
     return RandomInt(n, random.next());
@@ -38,16 +36,14 @@ void BuildPlaceSchedule(GameState& s, RandomSource& random) {
     int p = 0;
     int placed = 0;
     for (;;) {
-        if (placed >= 3) {
+        if (placed >= AppointmentsPerPerson) {
             placed = 0;
-            if (++p > 9) break;
+            if (++p > LastPerson) break;
         }
-        const int place = Draw(random, 7);
-        Window w = kWindows[place];
-        if (place == kVideoShop) {
-            // A coin decides between the late-night slot and the day-to-night slots.
-            w = Draw(random, 2) == 0 ? Window{1, 1} : Window{4, 5};
-        }
+        const int place = Draw(random, PlaceCount);
+        const Place& at = Places[place];
+        // Where the place has two windows, a coin decides between them.
+        const ScheduleWindow w = at.windowCount == 1 ? at.windows[0] : at.windows[Draw(random, 2)];
         const int slot = Draw(random, w.width) + w.low - 1;
         if (!s.PlaceSchedule[place][slot].isEmpty()) continue;
         const QString person = QString::number(p);
@@ -68,22 +64,22 @@ void AssignGenders(GameState& s, RandomSource& random) {
     int men = 0, women = 0;
     for (auto& person : s.PersonTable) {
         bool male;
-        if (men >= 5 && women <= 4)
+        if (men >= PersonsPerGender && women < PersonsPerGender)
             male = false;
-        else if (women >= 5 && men <= 4)
+        else if (women >= PersonsPerGender && men < PersonsPerGender)
             male = true;
         else
             male = Draw(random, 2) + 1 == 1;
         (male ? men : women)++;
-        person[Field::Gender] = male ? u"男"_qs : u"女"_qs;
+        person[Field::Gender] = male ? Male : Female;
     }
 }
 
 void AssignNames(GameState& s, RandomSource& random) {
     for (int i = 0; i < PersonCount;) {
-        const int base = s.PersonTable[i][Field::Gender] == u"男"_qs ? 70 : 100;
-        const QString given = s.NamePool[base + Draw(random, 30)];
-        const QString surname = s.NamePool[Draw(random, 70)];
+        const int base = IsMale(s.PersonTable[i]) ? FirstMaleName : FirstFemaleName;
+        const QString given = s.NamePool[base + Draw(random, GivenNameCount)];
+        const QString surname = s.NamePool[Draw(random, SurnameCount)];
         const QString full = surname + given;
         bool taken = false;
         for (int j = i - 1; j >= 0 && !taken; --j) taken = s.PersonTable[j][Field::Name] == full;
@@ -94,22 +90,22 @@ void AssignNames(GameState& s, RandomSource& random) {
 }
 
 void GenerateTraitValues(GameState& s, RandomSource& random) {
-    for (auto& person : s.PersonTable) person[Field::Unbalanced] = u"15"_qs;
+    for (auto& person : s.PersonTable) person[Field::Unbalanced] = QString::number(TraitCount);
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
-        int sum = 0, low = 0, width = 101;
+        int sum = 0, low = 0, width = MaxTraitValue + 1;
         for (int p = 0; p < PersonCount;) {
             int v;
-            if (p < 9) {
+            if (p < LastPerson) {
                 do v = low + Draw(random, width);
                 while (v == BalancedValue);
             } else {
                 v = TraitTotal - sum;
             }
             const int rem = TraitTotal - (sum + v);
-            const int cap = 100 * (9 - p);
+            const int cap = MaxTraitValue * (LastPerson - p);
             if (cap < rem) {  // too low: the rest could not reach the total
                 low = TraitTotal - cap - sum;
-                width = 101 - low;
+                width = MaxTraitValue + 1 - low;
                 continue;
             }
             if (rem < 0) {  // too high: the sum would pass the total
@@ -117,9 +113,9 @@ void GenerateTraitValues(GameState& s, RandomSource& random) {
                 low = 0;
                 continue;
             }
-            if (p == 9 && v == BalancedValue) {
-                // Person 9 may start balanced on this trait: one item less to fix.
-                QString& count = s.PersonTable[9][Field::Unbalanced];
+            if (p == LastPerson && v == BalancedValue) {
+                // The last person may start balanced on this trait: one item less to fix.
+                QString& count = s.PersonTable[LastPerson][Field::Unbalanced];
                 const int n = LeadingNumber(count) - 1;
                 count = QString::number(n);
                 --s.ItemsLeft;
@@ -140,7 +136,7 @@ void ResetScheduleNotes(GameState& s) {
 void AssignFaceKeys(GameState& s, RandomSource& random) {
     for (int p = 0; p < PersonCount; ++p) {
         PersonRecord& person = s.PersonTable[p];
-        const bool male = person[Field::Gender] == u"男"_qs;
+        const bool male = IsMale(person);
         for (const FacePart& part : FaceParts) {
             QString& key = person[part.field];
             // No two persons share their eyes: drawn again until unused.

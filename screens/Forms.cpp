@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "screens/DialogueLine.h"
+#include "story/GameView.h"
 
 namespace {
 
@@ -166,17 +167,20 @@ ShapeRect* blackBox(QWidget* parent, QRect geometry) {
     return named(new ShapeRect(parent), u"Shape1"_qs, geometry);
 }
 
-PictureImage* pictureImage(QWidget* parent, const QString& name, QRect geometry,
+// A picture element at position, the size of every picture of its set.
+PictureImage* pictureImage(QWidget* parent, const QString& name, QPoint position,
                            Pictures::Set set) {
-    return named(new PictureImage(set, parent), name, geometry);
+    return named(new PictureImage(set, parent), name, QRect(position, Pictures::size(set)));
 }
 
 ClickArea* clickArea(QWidget* parent, const QString& name, QRect geometry) {
     return named(new ClickArea(parent), name, geometry);
 }
 
-PictureBox* pictureBox(QWidget* parent, const QString& name, QRect geometry) {
-    return named(new PictureBox(parent), name, geometry);
+// A box a face is drawn into at position, the size of the face pictures.
+PictureBox* pictureBox(QWidget* parent, const QString& name, QPoint position) {
+    return named(new PictureBox(parent), name,
+                 QRect(position, Pictures::size(Pictures::Set::ImageList顔)));
 }
 
 // Where elements overlap, the one listed first lies on top.
@@ -226,9 +230,9 @@ Formタイトル画面::Formタイトル画面()
     Timer1->setInterval(250);
     Timer1->start();
     Label1 = caption(c, u"Label1"_qs, {328, 288}, u"© 2026 雲猫"_qs);
-    Imageタイトル = pictureImage(c, u"Imageタイトル"_qs, {0, 0, 400, 255},
-                                 Pictures::Set::ImageListタイトル画面);
-    Imageタイトル->showPicture(u"タイトル画面1"_qs);
+    Imageタイトル =
+        pictureImage(c, u"Imageタイトル"_qs, {0, 0}, Pictures::Set::ImageListタイトル画面);
+    Imageタイトル->showPicture(FirstTitleFrame);
 
     stackTopFirst({Commandつづきから, Commandはじめから, Label1, Imageタイトル});
     tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから});
@@ -242,7 +246,7 @@ Formイベント画面::Formイベント画面()
     Label台詞 = dialogueLine(c, {24, 232, 353, 57});
     Shape1 = blackBox(c, {16, 224, 369, 73});
     Imageイベント =
-        pictureImage(c, u"Imageイベント"_qs, {19, 40, 361, 150}, Pictures::Set::ImageListイベント);
+        pictureImage(c, u"Imageイベント"_qs, {19, 40}, Pictures::Set::ImageListイベント);
     stackTopFirst({Imageイベント進め, Label台詞, Shape1, Imageイベント});
 }
 
@@ -295,7 +299,7 @@ Formメイン画面::Formメイン画面()
     Image独り言 = clickArea(c, u"Image独り言"_qs, {330, 180, 16, 16});
     Label台詞 = dialogueLine(c, {20, 237, 241, 49});
     Shape1 = blackBox(c, {16, 232, 249, 60});
-    Image場所 = pictureImage(c, u"Image場所"_qs, {20, 26, 239, 179}, Pictures::Set::ImageList場所);
+    Image場所 = pictureImage(c, u"Image場所"_qs, {20, 26}, Pictures::Set::ImageList場所);
 
     stackTopFirst({Command情報を見る, Combo移動, Commandサーチ, Labelターン, Label残り修正項目,
                    Label残り修正人数, Labelストック, Label場所, Label1[4], Label1[3], Label1[2],
@@ -330,8 +334,8 @@ Form平均化画面::Form平均化画面()
     : ScreenPage(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56)) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
-    Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32, 86, 86});
-    Pictureストック = pictureBox(c, u"Pictureストック"_qs, {6, 32, 86, 86});
+    Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32});
+    Pictureストック = pictureBox(c, u"Pictureストック"_qs, {6, 32});
     Commandストック = button(c, u"Commandストック"_qs, {112, 120, 71, 18}, u"ストックする"_qs,
                              u"目の前にいる人物をストックします"_qs);
     Command解除 =
@@ -384,7 +388,7 @@ Form情報画面::Form情報画面()
         button(c, u"Command戻る"_qs, {288, 272, 107, 20}, u"戻る"_qs, u"メイン画面に戻ります"_qs);
     Command前へ =
         button(c, u"Command前へ"_qs, {288, 248, 53, 20}, u"前へ"_qs, u"前の情報を表示します"_qs);
-    Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32, 86, 86});
+    Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32});
     Label名前 = valueBox(c, u"Label名前"_qs, {128, 22, 81, 18}, White);
     Label性別 = valueBox(c, u"Label性別"_qs, {128, 46, 41, 18}, White);
     // A caption keeps its right edge beside its box; a text wider than the

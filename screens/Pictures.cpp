@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "model/FaceParts.h"
+#include "model/Places.h"
 #include "screens/SvgRender.h"
 
 namespace Pictures {
@@ -110,9 +111,7 @@ QStringList keys(Set set) {
         case Set::ImageListイベント:
             return numbered(u"オープニング"_qs, 7) + numbered(u"エンディング"_qs, 4);
         case Set::ImageList場所:
-            return {u"公園昼"_qs,         u"公園夜"_qs,           u"カフェ昼"_qs,
-                    u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
-                    u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
+            return PlacePictureKeys();
         case Set::ImageList顔:
             return AllFaceKeys();
     }

@@ -19,7 +19,7 @@ bool IsPersonOrNobody(const QString& text) {
 
 // "0".."100" as the rules write trait values.
 std::optional<int> TraitValue(const QString& text) {
-    const std::optional<std::int64_t> n = IntegerValue(RecordValue{false, text}, 0, 100);
+    const std::optional<std::int64_t> n = IntegerValue(RecordValue{false, text}, 0, MaxTraitValue);
     if (!n) return std::nullopt;
     return static_cast<int>(*n);
 }
@@ -27,7 +27,7 @@ std::optional<int> TraitValue(const QString& text) {
 bool IsValidPerson(const PersonRecord& person) {
     if (person[Field::Name].isEmpty()) return false;
     const QString& gender = person[Field::Gender];
-    if (gender != u"男" && gender != u"女") return false;
+    if (gender != Male && gender != Female) return false;
     int unbalanced = 0;
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
         const std::optional<int> value = TraitValue(person[f]);
@@ -40,21 +40,24 @@ bool IsValidPerson(const PersonRecord& person) {
         if (note != NoPerson && PlaceIndex(note) < 0) return false;
     }
     for (const FacePart& part : FaceParts)
-        if (!IsFaceKey(part, gender == u"男", person[part.field])) return false;
+        if (!IsFaceKey(part, gender == Male, person[part.field])) return false;
     return true;
 }
 
-// The rules' invariants across the tables, which play relies on.
-bool IsConsistent(const SavedGame& g) {
-    if (g.StoryStep != PlayStep || g.LastSaying < 1 || g.LastSaying > 60) return false;
+// The values of the state itself, each in its range.
+bool ValuesInRange(const SavedGame& g) {
+    if (g.StoryStep != PlayStep || g.LastSaying < 1 || g.LastSaying > SayingCount) return false;
     if (!IsPersonOrNobody(g.FacingPerson) || !IsPersonOrNobody(g.StockedPerson)) return false;
     if (PlaceIndex(g.CurrentPlace) < 0) return false;
     if (g.TurnCount < 0 || g.TurnCount > MaxTurnCount) return false;
     if (g.PersonsLeft < 0 || g.PersonsLeft > MaxPersonsLeft || g.ItemsLeft < 0 ||
         g.ItemsLeft > MaxItemsLeft)
         return false;
-    if (!g.SavedGameFlag) return false;
+    return g.SavedGameFlag;
+}
 
+// Persons found so far: a count, a cursor and indices, distinct up to the count.
+bool MetListValid(const SavedGame& g) {
     const int metCount = g.MetList[MetCountEntry];
     if (metCount < 0 || metCount > PersonCount) return false;
     if (g.MetList[MetCursorEntry] < 0 || g.MetList[MetCursorEntry] >= PersonCount) return false;
@@ -63,7 +66,11 @@ bool IsConsistent(const SavedGame& g) {
         for (int j = 0; j < i && i < metCount; ++j)
             if (g.MetList[j] == g.MetList[i]) return false;
     }
+    return true;
+}
 
+// Every person valid, and the two counters what the persons' counts add up to.
+bool PersonsMatchCounters(const SavedGame& g) {
     int items = 0;
     int persons = 0;
     for (const PersonRecord& person : g.PersonTable) {
@@ -72,17 +79,31 @@ bool IsConsistent(const SavedGame& g) {
         items += unbalanced;
         if (unbalanced > 0) ++persons;
     }
-    if (items != g.ItemsLeft || persons != g.PersonsLeft) return false;
+    return items == g.ItemsLeft && persons == g.PersonsLeft;
+}
+
+// Each trait adds up to its total over the persons, so it can still be balanced.
+bool TraitsAddUp(const SavedGame& g) {
     for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
         int sum = 0;
         for (const PersonRecord& person : g.PersonTable) sum += LeadingNumber(person[f]);
         if (sum != TraitTotal) return false;
     }
+    return true;
+}
 
+// Each cell of the schedule empty or a person.
+bool ScheduleValid(const SavedGame& g) {
     for (const auto& place : g.PlaceSchedule)
         for (const QString& cell : place)
             if (!cell.isEmpty() && PersonIndex(cell) < 0) return false;
     return true;
+}
+
+// The rules' invariants across the tables, which play relies on.
+bool IsConsistent(const SavedGame& g) {
+    return ValuesInRange(g) && MetListValid(g) && PersonsMatchCounters(g) && TraitsAddUp(g) &&
+           ScheduleValid(g);
 }
 
 // Reads values in order, remembering whether any was not of its kind.

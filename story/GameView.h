@@ -8,6 +8,10 @@
 #include "model/Averaging.h"
 #include "model/GameState.h"
 
+// The title frame the title screen shows from the moment it is made, and again
+// as the game starts up; the title's timer then steps through the others.
+inline const QString FirstTitleFrame = QStringLiteral("タイトル画面1");
+
 // The windows as the flow of a game sees them. The screens implement it with
 // widgets; tests implement it with a recorder. Every call maps state the flow
 // has already decided onto what the player sees, and nothing more.

@@ -9,10 +9,6 @@
 #include "story/GameFlow.h"
 #include "story/StoryTexts.h"
 
-bool GameFlow::playing() const {
-    return state_.StoryStep == PlayStep && !completing_;
-}
-
 void GameFlow::MoveToPlace(const QString& place) {
     if (!playing() || place == state_.CurrentPlace) return;
     view_.setDialogueLine(GameView::Screen::Main, QString());

@@ -6,12 +6,6 @@
 #include "story/GameFlow.h"
 #include "story/StoryTexts.h"
 
-void GameFlow::ShowDialogue() {
-    const auto screen =
-        state_.StoryStep == PlayStep ? GameView::Screen::Main : GameView::Screen::Story;
-    view_.setDialogueLine(screen, state_.DialogueText);
-}
-
 void GameFlow::AdvanceStory() {
     // The story screen is hidden during play: a key or click queued for it
     // while play began must not move the story on.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/GameState.h"  // SayingCount
+
 // The words of the story and of the cat's sayings, read from the writers'
 // tables story/texts/story.txt and sayings.txt, which are compiled in.
 
@@ -14,8 +16,6 @@ struct StoryStepText {
     QString picture;  // the story picture the step shows; empty: the picture stays
     QString text;     // DialogueText of the step, its lines joined with CR LF
 };
-
-inline constexpr int SayingCount = 60;
 
 // Step 0..55 (45 is empty). Out of range: an empty entry.
 const StoryStepText& StoryStepAt(int step);

@@ -19,7 +19,6 @@ struct TitleFrame {
     int interval;  // 0: the timer keeps its interval
 };
 constexpr int FirstTitleStep = 1;
-const QString FirstTitleFrame = QStringLiteral("タイトル画面1");
 // Indexed by the step before the firing, 1..5.
 constexpr std::array<TitleFrame, 6> TitleFrames{{
     {nullptr, FirstTitleStep, 0},
@@ -31,16 +30,6 @@ constexpr std::array<TitleFrame, 6> TitleFrames{{
 }};
 
 }  // namespace
-
-GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random,
-                   Dialogs& dialogs, DataFiles files)
-    : state_(state),
-      view_(view),
-      clock_(clock),
-      random_(random),
-      dialogs_(dialogs),
-      files_(std::move(files)),
-      lock_(files_) {}
 
 bool GameFlow::StartUp() {
     if (lock_.take() == FolderLock::Outcome::InUse) {
@@ -80,27 +69,4 @@ void GameFlow::ContinueGame() {
     FillMainScreenForPlay();
     view_.showPicture(GameView::Screen::Main, picture);
     view_.switchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
-}
-
-QString GameFlow::StockName() const {
-    const int stocked = PersonIndex(state_.StockedPerson);
-    return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
-}
-
-// The main screen as play begins, new or continued: every status value, the
-// greeting in the dialogue line.
-void GameFlow::FillMainScreenForPlay() {
-    view_.setDialogueLine(GameView::Screen::Main, QString());
-    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
-    FillMainStatus();
-    state_.DialogueText = Greeting;
-    ShowDialogue();
-}
-
-// The status values that every return to the main screen refreshes.
-void GameFlow::FillMainStatus() {
-    view_.setStatus(GameView::Status::Stock, StockName());
-    view_.setStatus(GameView::Status::PersonsLeft, QString::number(state_.PersonsLeft));
-    view_.setStatus(GameView::Status::ItemsLeft, QString::number(state_.ItemsLeft));
-    view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
 }

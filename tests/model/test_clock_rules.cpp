@@ -5,6 +5,7 @@
 
 #include "model/ClockRules.h"
 #include "model/GameState.h"
+#include "model/Places.h"
 #include "support/FakeClock.h"
 
 class TestClockRules : public QObject {
@@ -50,6 +51,22 @@ class TestClockRules : public QObject {
         for (int place = 1; place < PlaceCount; ++place)
             if (place != 2)
                 QCOMPARE(PlacePictureKey(PlaceNames()[place], hour), PlaceNames()[place]);
+    }
+
+    // Every slot a person may be scheduled in lies inside the place's opening
+    // hours, so nobody waits where the player cannot enter.
+    void scheduleWindowsInsideOpeningHours() {
+        for (const Place& place : Places) {
+            for (int w = 0; w < place.windowCount; ++w) {
+                const ScheduleWindow window = place.windows[w];
+                const int first = window.low - 1;
+                const int last = window.low + window.width - 2;
+                QVERIFY(first >= 0 && first <= last && last < SlotCount);
+                for (int hour = 3 * first; hour <= 3 * last + 2; ++hour)
+                    QVERIFY2(IsOpen(place.nameText(), hour),
+                             qPrintable(place.nameText() + u' ' + QString::number(hour)));
+            }
+        }
     }
 
     // A text that is no place is never open.

@@ -58,7 +58,8 @@ void TestPrerenderedPictures::firstFrameNeedsNoSvg_data() {
 // and the title's brightest frame is that picture unchanged.
 void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
     QFETCH(qreal, dpr);
-    const QSize logical(400, 255);
+    // The size the build renders the title at is the size of the title set.
+    const QSize logical = Pictures::size(Pictures::Set::ImageListタイトル画面);
     const QImage ahead = LoadPrerendered(
         PrerenderedPath(u":/assets/title/title.svg"_qs, logical, dpr), logical, dpr);
     QVERIFY(!ahead.isNull());

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "story/GameFlow.h"
+
+#include <utility>
+
+GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random,
+                   Dialogs& dialogs, DataFiles files)
+    : state_(state),
+      view_(view),
+      clock_(clock),
+      random_(random),
+      dialogs_(dialogs),
+      files_(std::move(files)),
+      lock_(files_) {}
+
+void GameFlow::ShowDialogue() {
+    const auto screen =
+        state_.StoryStep == PlayStep ? GameView::Screen::Main : GameView::Screen::Story;
+    view_.setDialogueLine(screen, state_.DialogueText);
+}
+
+bool GameFlow::playing() const {
+    return state_.StoryStep == PlayStep && !completing_;
+}
+
+QString GameFlow::StockName() const {
+    const int stocked = PersonIndex(state_.StockedPerson);
+    return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
+}
+
+// The main screen as play begins, new or continued: every status value, the
+// greeting in the dialogue line.
+void GameFlow::FillMainScreenForPlay() {
+    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    FillMainStatus();
+    state_.DialogueText = Greeting;
+    ShowDialogue();
+}
+
+// The status values that every return to the main screen refreshes.
+void GameFlow::FillMainStatus() {
+    view_.setStatus(GameView::Status::Stock, StockName());
+    view_.setStatus(GameView::Status::PersonsLeft, QString::number(state_.PersonsLeft));
+    view_.setStatus(GameView::Status::ItemsLeft, QString::number(state_.ItemsLeft));
+    view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
+}
