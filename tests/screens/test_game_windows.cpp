@@ -171,6 +171,12 @@ void TestGameWindows::theStoryLeadsToTheMainScreen() {
     QTest::keyClick(&story, Qt::Key_Space);
     QTest::keyClick(&story, Qt::Key_A);
     QCOMPARE(session_->state().StoryStep, 0);
+    // A held Enter repeats its key press: only the first one moves the story on.
+    for (bool repeated : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs, repeated);
+        QCoreApplication::sendEvent(window.focusWidget(), &press);
+    }
+    QCOMPARE(session_->state().StoryStep, 1);
     walkTheStory();
     QCOMPARE(session_->state().StoryStep, PlayStep);
     QVERIFY(main().isVisible());
@@ -210,8 +216,15 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(session_->state().TurnCount, 0);
     QCOMPARE(places->currentIndex(), -1);
     // A pick from the list does move the cat.
-    PickPlace(places, u"コンビニ"_qs);
-    QCOMPARE(session_->state().CurrentPlace, u"コンビニ"_qs);
+    PickPlace(places, u"カフェ"_qs);
+    QCOMPARE(session_->state().CurrentPlace, u"カフェ"_qs);
+    QCOMPARE(session_->state().TurnCount, 1);
+    // From a place in the middle of the list, each key would have somewhere to go.
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown}) {
+        QTest::keyClick(places, key);
+        QCOMPARE(session_->state().CurrentPlace, u"カフェ"_qs);
+        QCOMPARE(places->currentText(), u"カフェ"_qs);
+    }
     QCOMPARE(session_->state().TurnCount, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <vector>
 
 #include "model/GameState.h"
@@ -586,7 +587,11 @@ void TestScreenLayouts::pictureBoxKeepsDrawing() {
 // The dialogue line breaks at CR LF as at a plain line end, wraps long text and
 // cuts off what does not fit instead of growing over the screen.
 void TestScreenLayouts::dialogueLineWrapsAndCuts() {
-    for (QLabel* line : {screens_->story().Label台詞, screens_->main().Label台詞}) {
+    // The story's box (57 pixels high) shows four whole lines of the game's font
+    // (13 pixels a line), the main screen's (49 pixels) three.
+    const std::array<std::pair<QLabel*, int>, 2> boxes{
+        {{screens_->story().Label台詞, 4}, {screens_->main().Label台詞, 3}}};
+    for (const auto& [line, lines] : boxes) {
         const QRect place = line->geometry();
         const QFontMetrics metrics(line->font());
         line->setText(u"雲猫「さてと・・・」\r\n数日後・・・。"_qs);
@@ -599,9 +604,8 @@ void TestScreenLayouts::dialogueLineWrapsAndCuts() {
         QVERIFY(line->heightForWidth(place.width()) > place.height());
         QCOMPARE(line->geometry(), place);
         // Only whole lines are drawn: below the last one that fits, no ink at all.
-        const int whole = WholeDialogueLines(line->font(), place.height());
-        QVERIFY(whole >= 3);
-        const int inkEnds = (whole - 1) * metrics.lineSpacing() + metrics.height();
+        QCOMPARE(WholeDialogueLines(line->font(), place.height()), lines);
+        const int inkEnds = (lines - 1) * metrics.lineSpacing() + metrics.height();
         QImage drawn(place.size(), QImage::Format_RGB32);
         drawn.fill(Qt::black);  // the black box behind the line
         line->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
