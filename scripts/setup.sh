@@ -15,7 +15,7 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
 # tools, the checks of the menu entry, AppStream data, licences and the package,
 # and the display servers the one-window test runs the game on.
 TEST_PACKAGES=(fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian weston qt6-wayland xvfb)
+               appstream reuse lintian weston qt6-wayland xvfb clang-format)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 

@@ -146,7 +146,8 @@ void TestBackgrounds::allDiffer() {
                 }
             QVERIFY2(differing > 400 * 300 / 5,
                      qPrintable(QStringLiteral("%1 and %2 differ in only %3 pixels")
-                                    .arg(kBackgrounds[a].first, kBackgrounds[b].first)
+                                    .arg(QLatin1String(kBackgrounds[a].first),
+                                         QLatin1String(kBackgrounds[b].first))
                                     .arg(differing)));
         }
 }

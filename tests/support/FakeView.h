@@ -88,7 +88,7 @@ class FakeView final : public GameView {
         shown.face = faceOf(person);
         (panel == Panel::Stock ? stockPanel : frontPanel) = shown;
         if (panel == Panel::Stock) stockCleared = false;
-        log << QStringLiteral("panel %1").arg(panel == Panel::Stock ? "Stock" : "Front");
+        log << QStringLiteral("panel %1").arg(panel == Panel::Stock ? u"Stock"_qs : u"Front"_qs);
     }
     void clearStockPanel() override {
         stockPanel = ShownPerson{};
