@@ -16,10 +16,3 @@ FolderLock::Outcome FolderLock::take() {
     if (lock_.tryLock(0)) return Outcome::Held;
     return lock_.error() == QLockFile::LockFailedError ? Outcome::InUse : Outcome::Unavailable;
 }
-
-QString FolderInUseMessage(const DataFiles& files) {
-    return QStringLiteral(
-               "ポロメキアは、このフォルダ（%1）でもう動いています。"
-               "データを守るため、こちらは何も書き込まずに終わります。")
-        .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
-}

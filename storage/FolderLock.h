@@ -33,7 +33,3 @@ class FolderLock {
   private:
     QLockFile lock_;
 };
-
-// Start-up, when another copy of the game uses the folder: this copy then ends
-// without writing anything.
-QString FolderInUseMessage(const DataFiles& files);
