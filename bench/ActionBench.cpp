@@ -16,11 +16,11 @@
 
 #include "model/Clock.h"
 #include "model/ClockRules.h"
-#include "model/Dialogs.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
 #include "screens/GameSession.h"
 #include "storage/SavedGameFile.h"
+#include "story/Dialogs.h"
 
 namespace {
 
@@ -181,13 +181,12 @@ std::vector<ActionTimes> RunActionBench(int rounds) {
         recorder.time("save", [&] { main.deki->trigger(); });
         GameState loaded;
         loaded.SavedGameFlag = true;  // as the ranking file says after a save
-        recorder.time("load", [&] { LoadGame(loaded, dialogs, files); });
+        recorder.time("load", [&] { LoadGame(loaded, files); });
         recorder.addSum("save + load", "save", "load");
         if (memoryFiles) {
             GameState copy = state;
-            recorder.time("save, files in memory", [&] { SaveGame(copy, dialogs, *memoryFiles); });
-            recorder.time("load, files in memory",
-                          [&] { LoadGame(loaded, dialogs, *memoryFiles); });
+            recorder.time("save, files in memory", [&] { SaveGame(copy, *memoryFiles); });
+            recorder.time("load, files in memory", [&] { LoadGame(loaded, *memoryFiles); });
             recorder.addSum("save + load, files in memory", "save, files in memory",
                             "load, files in memory");
         }

@@ -6,20 +6,10 @@
 #include <QTest>
 
 #include "model/Averaging.h"
-#include "model/Dialogs.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
 #include "support/NewWorld.h"
-
-namespace {
-class SilentDialogs final : public Dialogs {
-  public:
-    void message(const QString&) override {}
-    bool question(const QString&) override { return false; }
-    QString prompt(const QString&) override { return {}; }
-};
-}  // namespace
 
 class BenchModel : public QObject {
     Q_OBJECT
@@ -35,13 +25,12 @@ class BenchModel : public QObject {
 
     void averageTrait() {
         GameState s = NewWorld(2);
-        SilentDialogs dialogs;
         int i = 0;
         QBENCHMARK {
             s.FacingPerson = QString::number(i % 10);
             s.StockedPerson = QString::number((i + 3) % 10);
             s.ChosenField = static_cast<std::int16_t>(2 + i % 15);
-            AverageTrait(s, dialogs);
+            AverageTrait(s);
             ++i;
         }
     }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "model/Dialogs.h"
 #include "model/GameState.h"
 
 namespace {
@@ -31,14 +30,14 @@ LabelColour Transition(GameState& s, PersonRecord& person, int before, int after
 
 }  // namespace
 
-AveragingResult AverageTrait(GameState& s, Dialogs& dialogs) {
+AveragingResult AverageTrait(GameState& s) {
     AveragingResult result;
     if (s.FacingPerson == s.StockedPerson) {
-        dialogs.message(SelfAveragingMessage);
+        result.refusal = AveragingRefusal::SamePerson;
         return result;
     }
     if (s.StockedPerson == NoPerson) {
-        dialogs.message(NoPartnerMessage);
+        result.refusal = AveragingRefusal::NoPartner;
         return result;
     }
     const int front = PersonIndex(s.FacingPerson);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "model/Dialogs.h"
+#include "story/Dialogs.h"
 
 class QWidget;
 

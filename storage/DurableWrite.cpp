@@ -92,9 +92,8 @@ StagedFile::~StagedFile() {
     if (dirFd_ >= 0) ::close(dirFd_);
 }
 
-bool StagedFile::fail(const char* step, int code) {
-    error_ = QStringLiteral("%1: %2").arg(QLatin1StringView(step),
-                                          QString::fromLocal8Bit(std::strerror(code)));
+// Whatever failed, the staged file goes; the caller only needs to know that.
+bool StagedFile::fail() {
     discard();
     return false;
 }
@@ -128,9 +127,9 @@ void StagedFile::removeLeftovers() {
 bool StagedFile::stage(const QByteArray& bytes) {
     discard();
     if (dirFd_ < 0) {
-        if (!FollowLinks(directory_, fileName_)) return fail("follow link", errno);
+        if (!FollowLinks(directory_, fileName_)) return fail();
         dirFd_ = ::open(directory_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd_ < 0) return fail("open directory", errno);
+        if (dirFd_ < 0) return fail();
     }
     removeLeftovers();
     int fd = -1;
@@ -141,42 +140,39 @@ bool StagedFile::stage(const QByteArray& bytes) {
         fd = ::openat(dirFd_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return fail("create temporary file", errno);
+    if (fd < 0) return fail();
     tempName_ = name;
     // The new file keeps the old one's permissions: a file the player keeps
     // private stays private.
     struct stat old {};
     if (::fstatat(dirFd_, fileName_.constData(), &old, 0) == 0 && S_ISREG(old.st_mode) &&
         ::fchmod(fd, old.st_mode & 0777) != 0) {
-        const int code = errno;
         ::close(fd);
-        return fail("keep permissions", code);
+        return fail();
     }
     if (!WriteAll(fd, bytes) || !SyncFd(fd)) {
-        const int code = errno;
         ::close(fd);
-        return fail("write", code);
+        return fail();
     }
     // Linux closes the descriptor even when close reports an error.
-    if (::close(fd) != 0 && errno != EINTR) return fail("close", errno);
+    if (::close(fd) != 0 && errno != EINTR) return fail();
     return true;
 }
 
 bool StagedFile::commit() {
-    if (tempName_.isEmpty()) return fail("commit", EINVAL);
+    if (tempName_.isEmpty()) return fail();
     if (::renameat(dirFd_, tempName_.constData(), dirFd_, fileName_.constData()) != 0)
-        return fail("rename", errno);
+        return fail();
     tempName_.clear();
     replaced_ = true;
     // The new file is in place; its directory entry still has to reach the disk.
-    if (!SyncFd(dirFd_)) return fail("sync directory", errno);
+    if (!SyncFd(dirFd_)) return fail();
     return true;
 }
 
 Replacement WriteFileDurably(const QString& directory, const QString& fileName,
-                             const QByteArray& bytes, QString* error) {
+                             const QByteArray& bytes) {
     StagedFile file(directory, fileName);
     if (file.stage(bytes) && file.commit()) return Replacement::Done;
-    if (error) *error = file.error();
     return file.replaced() ? Replacement::Unconfirmed : Replacement::NotDone;
 }

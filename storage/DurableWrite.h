@@ -29,11 +29,9 @@ class StagedFile {
     // The new file has taken the old one's place (commit() may still have
     // failed afterwards, syncing the directory).
     bool replaced() const { return replaced_; }
-    // What failed, for diagnostics.
-    QString error() const { return error_; }
 
   private:
-    bool fail(const char* step, int code);
+    bool fail();
     void discard();
     void removeLeftovers();
 
@@ -42,7 +40,6 @@ class StagedFile {
     QByteArray tempName_;
     int dirFd_ = -1;
     bool replaced_ = false;
-    QString error_;
 };
 
 // How replacing a file ended: whole and on disk; not at all (the old file is
@@ -51,4 +48,4 @@ enum class Replacement { Done, NotDone, Unconfirmed };
 
 // stage() and commit() in one go.
 Replacement WriteFileDurably(const QString& directory, const QString& fileName,
-                             const QByteArray& bytes, QString* error = nullptr);
+                             const QByteArray& bytes);

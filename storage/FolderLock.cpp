@@ -31,10 +31,3 @@ FolderLock::Outcome FolderLock::take() {
     fd_ = fd;
     return Outcome::Held;
 }
-
-QString FolderInUseMessage(const DataFiles& files) {
-    return QStringLiteral(
-               "ポロメキアは、このフォルダ（%1）でもう動いています。"
-               "データを守るため、こちらは何も書き込まずに終わります。")
-        .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
-}

@@ -37,7 +37,3 @@ class FolderLock {
     QString path_;
     int fd_ = -1;
 };
-
-// Start-up, when another copy of the game uses the folder: this copy then ends
-// without writing anything.
-QString FolderInUseMessage(const DataFiles& files);

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "model/Dialogs.h"
 #include "model/GameState.h"
 #include "storage/DurableWrite.h"
 #include "storage/RecordSyntax.h"
@@ -38,22 +37,6 @@ qint64 TurnsOf(const QString& text) {
     return IsTurnText(text) ? text.toLongLong() : (1LL << 40);
 }
 
-// keptAs: the name the damaged file was moved to, or empty when it could not be.
-// The flag that says whether a saved game exists went with the file.
-QString DamagedMessage(const QString& keptAs) {
-    QString text = QStringLiteral(
-        "ランキングのファイル（lnk.dat）が壊れていたため、ランキングを最初の状態に戻しました。");
-    if (!keptAs.isEmpty())
-        return text + QStringLiteral(
-                          "元のファイルは「%1」として残してあります。"
-                          "記録したゲームがあっても、つづきからは始められません。")
-                          .arg(keptAs);
-    return text + QStringLiteral(
-                      "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
-                      "残せるようになるまで、ランキングとゲームのデータは記録できず、"
-                      "つづきからも始められません。");
-}
-
 // Moves a damaged file aside without replacing anything; the name used, or
 // empty when it could not be moved.
 QString KeepDamagedFile(const DataFiles& files) {
@@ -74,10 +57,8 @@ QString KeepDamagedFile(const DataFiles& files) {
     return QString();
 }
 
-// Reads "lnk.dat" into the state. The player is told about a damaged file
-// here; true when the file was there but could not be read, which the caller
-// tells.
-bool ReadRankingInto(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+// Reads "lnk.dat" into the state; a damaged file is moved aside first.
+RankingRead ReadRankingInto(GameState& state, const DataFiles& files) {
     QByteArray bytes;
     const FileRead read = ReadWholeFile(files.rankingPath(), bytes);
     std::optional<RankingRecord> record;
@@ -85,15 +66,15 @@ bool ReadRankingInto(GameState& state, Dialogs& dialogs, const DataFiles& files)
     state.RankingTable = record ? record->table : DefaultRanking();
     state.SavedGameFlag = record && record->savedGameFlag;
     state.RankingFileUnread = false;
-    if (record || read == FileRead::Missing) return false;
+    if (record) return {RankingRead::Found::Whole, QString()};
+    if (read == FileRead::Missing) return {RankingRead::Found::Missing, QString()};
     if (read == FileRead::Unreadable) {
         state.RankingFileUnread = true;
-        return true;
+        return {RankingRead::Found::Unreadable, QString()};
     }
     const QString keptAs = KeepDamagedFile(files);
     state.RankingFileUnread = keptAs.isEmpty();
-    dialogs.message(DamagedMessage(keptAs));
-    return false;
+    return {RankingRead::Found::Damaged, keptAs};
 }
 
 RankingRecord RecordOf(const GameState& state) {
@@ -108,46 +89,6 @@ std::optional<RankingRows> WithEntry(const RankingRows& old, const QString& name
     if (turns < TurnsOf(old[0][1])) return RankingRows{entry, old[0], old[1]};
     if (turns < TurnsOf(old[1][1])) return RankingRows{old[0], entry, old[1]};
     return RankingRows{old[0], old[1], entry};
-}
-
-// Characters as the player can see them in a message: one that shows nothing
-// (a byte-order mark, a joiner) is named by its code point.
-QString Visible(const QString& characters) {
-    QString shown;
-    for (char32_t point : QStringView(characters).toUcs4()) {
-        if (QChar::isPrint(point) && !QChar::isSpace(point))
-            shown += QStringView(QChar::fromUcs4(point));
-        else
-            shown += QStringLiteral("（U+%1）").arg(uint(point), 4, 16, QChar(u'0')).toUpper();
-    }
-    return shown;
-}
-
-// Asks until the answer is 1 to 6 characters that the file can hold.
-QString AskRankingName(Dialogs& dialogs) {
-    for (;;) {
-        const QString name = dialogs.prompt(RankingPromptText);
-        // Characters, not UTF-16 units: a character outside the BMP counts one.
-        const qsizetype length = QStringView(name).toUcs4().size();
-        if (length == 0 || length > kLongestName) continue;
-        // The file has no escape for a quote, and only code page 932 characters.
-        if (name.contains(u'"')) {
-            dialogs.message(NameQuoteMessage);
-            continue;
-        }
-        const QString outside = CharactersOutsideCp932(name);
-        if (!outside.isEmpty()) {
-            dialogs.message(NameCharactersMessage + Visible(outside));
-            continue;
-        }
-        // Every character passed on its own; the name as a whole must too, or
-        // the write would fail for a reason that is not the disk's.
-        if (!EncodeCp932(name)) {
-            dialogs.message(NameNotStorableMessage);
-            continue;
-        }
-        return name;
-    }
 }
 
 }  // namespace
@@ -198,17 +139,13 @@ Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& fil
     return WriteFileDurably(files.directory(), RankingFileName, *bytes);
 }
 
-void LoadRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (ReadRankingInto(state, dialogs, files)) dialogs.message(RankingUnreadableMessage);
+RankingRead LoadRanking(GameState& state, const DataFiles& files) {
+    return ReadRankingInto(state, files);
 }
 
-bool ReadRankingAgainIfUnread(GameState& state, Dialogs& dialogs, const DataFiles& files,
-                              const QString& refusal) {
-    if (!state.RankingFileUnread) return true;
-    ReadRankingInto(state, dialogs, files);
-    if (!state.RankingFileUnread) return true;
-    dialogs.message(refusal);
-    return false;
+std::optional<RankingRead> ReadRankingAgainIfUnread(GameState& state, const DataFiles& files) {
+    if (!state.RankingFileUnread) return std::nullopt;
+    return ReadRankingInto(state, files);
 }
 
 void FollowRankingOnDisk(GameState& state, const DataFiles& files) {
@@ -236,56 +173,60 @@ QString RankingText(const GameState& state) {
     return text;
 }
 
-void ResetRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingResetRefusedMessage)) return;
-    if (!dialogs.question(RankingResetQuestion)) return;
+RankingWrite ResetRanking(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return RankingWrite::Refused;
     FollowRankingOnDisk(state, files);  // the flag is not this operation's to change
     RankingRecord record = RecordOf(state);
     record.table = DefaultRanking();
-    switch (WriteRankingRecord(record, files)) {
-        case Replacement::NotDone:
-            dialogs.message(RankingWriteFailedMessage);
-            return;
-        case Replacement::Unconfirmed:
-            state.RankingTable = record.table;
-            dialogs.message(RankingResetUnconfirmedMessage);
-            return;
-        case Replacement::Done:
-            state.RankingTable = record.table;
-            dialogs.message(RankingResetMessage);
-            return;
-    }
+    const Replacement replaced = WriteRankingRecord(record, files);
+    if (replaced == Replacement::NotDone) return RankingWrite::NotWritten;
+    state.RankingTable = record.table;
+    return replaced == Replacement::Done ? RankingWrite::Written : RankingWrite::Unconfirmed;
 }
 
-std::optional<QString> EnterRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+bool EntersRanking(GameState& state, const DataFiles& files) {
     // The result is compared with the ranking on disk, never with a stand-in.
-    if (!ReadRankingAgainIfUnread(state, dialogs, files, RankingEntryRefusedMessage))
-        return std::nullopt;
+    if (state.RankingFileUnread) return false;
     FollowRankingOnDisk(state, files);
-    const qint64 turns = state.TurnCount;
-    if (!WithEntry(state.RankingTable, QString(), turns)) return std::nullopt;
-    const QString name = AskRankingName(dialogs);
+    return WithEntry(state.RankingTable, QString(), state.TurnCount).has_value();
+}
 
-    // The result cannot be earned again, so a failed write is offered again
-    // (the player may free some space first) before it is given up.
-    for (;;) {
-        FollowRankingOnDisk(state, files);
-        const std::optional<RankingRows> table = WithEntry(state.RankingTable, name, turns);
-        if (!table) return RankingText(state);  // only a change made meanwhile outside the game
-        switch (WriteRankingRecord({*table, state.SavedGameFlag}, files)) {
-            case Replacement::NotDone:
-                if (dialogs.question(RankingEntryRetryQuestion)) continue;
-                // Shown for the rest of this run, as the player earned it.
-                state.RankingTable = *table;
-                dialogs.message(RankingEntryNotStoredMessage);
-                return RankingText(state);
-            case Replacement::Unconfirmed:
-                dialogs.message(RankingEntryUnconfirmedMessage);
-                break;
-            case Replacement::Done:
-                break;
-        }
-        state.RankingTable = *table;
-        return RankingText(state);
+NameCheck CheckRankingName(const QString& name) {
+    // Characters, not UTF-16 units: a character outside the BMP counts one.
+    const qsizetype length = QStringView(name).toUcs4().size();
+    if (length == 0 || length > kLongestName) return {NameCheck::Verdict::WrongLength, QString()};
+    // The file has no escape for a quote, and only code page 932 characters.
+    if (name.contains(u'"')) return {NameCheck::Verdict::Quote, QString()};
+    const QString outside = CharactersOutsideCp932(name);
+    if (!outside.isEmpty()) return {NameCheck::Verdict::OutsideCodePage, outside};
+    // Every character passed on its own; the name as a whole must too, or the
+    // write would fail for a reason that is not the disk's.
+    if (!EncodeCp932(name)) return {NameCheck::Verdict::NotStorable, QString()};
+    return {NameCheck::Verdict::Accepted, QString()};
+}
+
+RankingEntry StoreRankingEntry(GameState& state, const QString& name, const DataFiles& files) {
+    RankingEntry entry;
+    if (state.RankingFileUnread) return entry;
+    FollowRankingOnDisk(state, files);
+    const std::optional<RankingRows> table = WithEntry(state.RankingTable, name, state.TurnCount);
+    if (!table) {
+        entry.write = RankingWrite::NotWritten;
+        return entry;
     }
+    entry.entered = true;
+    entry.rows = *table;
+    switch (WriteRankingRecord({*table, state.SavedGameFlag}, files)) {
+        case Replacement::NotDone:
+            entry.write = RankingWrite::NotWritten;
+            return entry;
+        case Replacement::Unconfirmed:
+            entry.write = RankingWrite::Unconfirmed;
+            break;
+        case Replacement::Done:
+            entry.write = RankingWrite::Written;
+            break;
+    }
+    state.RankingTable = *table;
+    return entry;
 }

@@ -3,7 +3,6 @@
 
 #include "storage/SavedGameFile.h"
 
-#include "model/Dialogs.h"
 #include "model/FaceParts.h"
 #include "storage/DurableWrite.h"
 #include "storage/RankingFile.h"
@@ -208,8 +207,9 @@ std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes) {
     return game;
 }
 
-void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (!ReadRankingAgainIfUnread(state, dialogs, files, SaveRefusedMessage)) return;
+SaveOutcome SaveGame(GameState& state, const DataFiles& files) {
+    using Result = SaveOutcome::Result;
+    if (state.RankingFileUnread) return {Result::Refused, state.SavedGameFlag};
     FollowRankingOnDisk(state, files);  // the ranking is not this operation's to change
     // Both files are staged whole and synced before either replaces its old
     // one, so a full disk or a failing sync leaves both old files as they were.
@@ -224,79 +224,57 @@ void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (game && ranking && gameFile.stage(*game) && rankingFile.stage(*ranking) &&
         gameFile.commit() && rankingFile.commit()) {
         state.SavedGameFlag = true;
-        dialogs.message(SavedMessage);
-        return;
+        return {Result::Saved, true};
     }
-    if (!gameFile.replaced()) {
-        // Both old files stand; there may have been no saved game among them.
-        dialogs.message(state.SavedGameFlag ? SaveFailedMessage : SaveFailedNoGameMessage);
-        return;
-    }
+    // Both old files stand; there may have been no saved game among them.
+    if (!gameFile.replaced()) return {Result::NotSaved, state.SavedGameFlag};
     // "bnt.dat" holds the new game. The flag on disk is true when "lnk.dat" was
     // replaced too, or when the old one (which SavedGameFlag agrees with) said so.
     if (rankingFile.replaced() || state.SavedGameFlag) {
         state.SavedGameFlag = true;
-        dialogs.message(SavedUnconfirmedMessage);
-    } else {
-        dialogs.message(SaveFailedNoGameMessage);
+        return {Result::Unconfirmed, true};
     }
+    return {Result::NotSaved, false};
 }
 
-bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (!ReadRankingAgainIfUnread(state, dialogs, files, ContinueRefusedMessage)) return false;
-    if (!state.SavedGameFlag) {
-        dialogs.message(NoSavedGameMessage);
-        return false;
-    }
+GameLoad LoadGame(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return GameLoad::Refused;
+    if (!state.SavedGameFlag) return GameLoad::NoSavedGame;
     QByteArray bytes;
     switch (ReadWholeFile(files.savedGamePath(), bytes)) {
         case FileRead::Missing:
-            dialogs.message(SavedGameMissingMessage);
-            return false;
+            return GameLoad::Missing;
         case FileRead::Unreadable:
-            dialogs.message(SavedGameUnreadableMessage);
-            return false;
+            return GameLoad::Unreadable;
         case FileRead::TooLarge:
-            dialogs.message(SavedGameDamagedMessage);
-            return false;
+            return GameLoad::Damaged;
         case FileRead::Ok:
             break;
     }
     const std::optional<SavedGame> game = ReadSavedGameFile(bytes);
-    if (!game) {
-        dialogs.message(SavedGameDamagedMessage);
-        return false;
-    }
+    if (!game) return GameLoad::Damaged;
     static_cast<SavedGame&>(state) = *game;
-    return true;
+    return GameLoad::Loaded;
 }
 
-void EraseSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    // The flag is asked of the file first when it could not be read at start-up.
-    if (!ReadRankingAgainIfUnread(state, dialogs, files, EraseRefusedMessage)) return;
+bool HasSavedGame(GameState& state, const DataFiles& files) {
     FollowRankingOnDisk(state, files);
-    if (!state.SavedGameFlag) {
-        dialogs.message(NothingToEraseMessage);
-        return;
-    }
-    if (!dialogs.question(EraseQuestion)) return;
-    // Again: the question may have stood open for a while.
-    FollowRankingOnDisk(state, files);
-    if (!state.SavedGameFlag) {
-        dialogs.message(NothingToEraseMessage);
-        return;
-    }
+    return state.SavedGameFlag;
+}
+
+Erase EraseSavedGame(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return Erase::Refused;
+    // Again: the question before it may have stood open for a while.
+    if (!HasSavedGame(state, files)) return Erase::NothingToErase;
     switch (WriteRankingRecord({state.RankingTable, false}, files)) {
         case Replacement::NotDone:
-            dialogs.message(EraseFailedMessage);
-            return;
+            return Erase::NotErased;
         case Replacement::Unconfirmed:
             state.SavedGameFlag = false;
-            dialogs.message(ErasedUnconfirmedMessage);
-            return;
+            return Erase::Unconfirmed;
         case Replacement::Done:
-            state.SavedGameFlag = false;
-            dialogs.message(ErasedMessage);
-            return;
+            break;
     }
+    state.SavedGameFlag = false;
+    return Erase::Erased;
 }

@@ -12,8 +12,6 @@
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
 
-class Dialogs;
-
 // Records of "bnt.dat": the head record (nine values), then one value a record:
 // MetList 0..11, PersonTable field by field (person inner), PlaceSchedule slot
 // by slot (place inner). SavedGame (model/GameState.h) holds exactly these.
@@ -35,62 +33,42 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& game);
 // are not a whole number of sets or any set fails a check.
 std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes);
 
-inline const QString SavedMessage = QStringLiteral("ゲームのデータを記録しました");
-// Nothing was replaced: both files are as they were, and a game was saved before.
-inline const QString SaveFailedMessage = QStringLiteral(
-    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
-    "前に記録したデータはそのまま残っています。");
-// "lnk.dat" says there is no saved game, before as after: nothing was replaced,
-// or "bnt.dat" was but the flag could not follow.
-inline const QString SaveFailedNoGameMessage = QStringLiteral(
-    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
-    "つづきから始められるデータはありません。");
-// The new game is in place and "lnk.dat" points at it, but not everything was
-// confirmed on disk.
-inline const QString SavedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
-    "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
-// Whether a game was saved before is in the file that cannot be read.
-inline const QString SaveRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを記録できませんでした。"
-    "どのファイルにも書き込んでいません。");
-inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
-inline const QString ContinueRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"
-    "つづきから始められません");
-inline const QString SavedGameMissingMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）が見つからないため、つづきから始められません");
-inline const QString SavedGameUnreadableMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）を読み込めないため、つづきから始められません");
-inline const QString SavedGameDamagedMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません");
-inline const QString NothingToEraseMessage = QStringLiteral("消去するデータはありません");
-inline const QString EraseQuestion = QStringLiteral("ゲームのデータを消去しますか？");
-inline const QString ErasedMessage = QStringLiteral("ゲームのデータを消去しました");
-inline const QString EraseFailedMessage = QStringLiteral(
-    "ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。"
-    "記録したゲームはそのまま残っています。");
-inline const QString ErasedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
-    "ディスクの状態を確かめて下さい。");
-inline const QString EraseRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを消去できませんでした。"
-    "lnk.dat はそのまま残っています。");
+// How a save ended, and whether "lnk.dat" now says a saved game exists
+// (SavedGameFlag agrees). Saved: the new game is whole and on disk, pointed at.
+// Unconfirmed: the new game is in place and pointed at, but not everything was
+// confirmed on disk. NotSaved: no new game is pointed at; when a saved game
+// exists it is the earlier one, untouched. Refused: nothing was written,
+// because "lnk.dat" (which says whether a game was saved before) is unread.
+struct SaveOutcome {
+    enum class Result { Saved, Unconfirmed, NotSaved, Refused };
+    Result result = Result::Refused;
+    bool savedGameExists = false;
+    friend bool operator==(const SaveOutcome&, const SaveOutcome&) = default;
+};
 
 // Menu "データを記録する": both files are staged whole and synced first, then
 // "bnt.dat" replaces the old one and only after it "lnk.dat" with the flag true,
-// so the flag never points at a game that is not completely on disk. On failure
-// the player is told what the files now hold, and SavedGameFlag agrees with
-// "lnk.dat": it turns true only when the flag there is true and "bnt.dat" holds
-// the new game. While "lnk.dat" could not be read nothing is written.
-void SaveGame(GameState& state, Dialogs& dialogs, const DataFiles& files = DataFiles());
+// so the flag never points at a game that is not completely on disk.
+// SavedGameFlag turns true only when the flag there is true and "bnt.dat"
+// holds the new game. While "lnk.dat" is unread nothing is written.
+SaveOutcome SaveGame(GameState& state, const DataFiles& files = DataFiles());
 
-// Continue: true when the saved game was read into state. False, with a message
-// and state untouched, when there is none, "lnk.dat" still cannot be read, or
-// "bnt.dat" is missing, unreadable or damaged; the title screen then stays.
-bool LoadGame(GameState& state, Dialogs& dialogs, const DataFiles& files = DataFiles());
+// How continue ended: Loaded into state; otherwise state is untouched and the
+// title screen stays. Refused: "lnk.dat" is unread, so whether a game was saved
+// is not known. NoSavedGame: the flag says none. Missing, Unreadable, Damaged:
+// "bnt.dat" (a file too large to be ours counts as damaged).
+enum class GameLoad { Loaded, Refused, NoSavedGame, Missing, Unreadable, Damaged };
+GameLoad LoadGame(GameState& state, const DataFiles& files = DataFiles());
 
-// Menu "データを消去する": asks, then clears the flag in "lnk.dat". "bnt.dat"
-// stays as it is. SavedGameFlag follows the file: when "lnk.dat" cannot be
-// written (or read first) the flag stays true.
-void EraseSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files = DataFiles());
+// Whether "lnk.dat" says now that a saved game exists; SavedGameFlag follows it.
+bool HasSavedGame(GameState& state, const DataFiles& files = DataFiles());
+
+// How an erase ended. Erased: "lnk.dat" says no saved game, on disk.
+// Unconfirmed: it says so, but the sync failed. NotErased: "lnk.dat" could not
+// be written; the saved game stays. NothingToErase: there was none. Refused:
+// "lnk.dat" is unread; nothing was written.
+enum class Erase { Erased, Unconfirmed, NotErased, NothingToErase, Refused };
+
+// Menu "データを消去する", once the player has said Yes: clears the flag in
+// "lnk.dat". "bnt.dat" stays as it is. SavedGameFlag follows the file.
+Erase EraseSavedGame(GameState& state, const DataFiles& files = DataFiles());

@@ -3,7 +3,7 @@
 
 #include "model/Averaging.h"
 #include "model/ClockRules.h"
-#include "model/Dialogs.h"
+#include "story/Dialogs.h"
 #include "story/GameFlow.h"
 
 void GameFlow::StockFacingPerson() {
@@ -33,8 +33,10 @@ void GameFlow::ReleaseStock() {
 void GameFlow::AverageTraitButton(int trait) {
     if (!playing() || trait < 0 || trait >= TraitCount) return;
     state_.ChosenField = std::int16_t(Field::FirstTrait + trait);
-    const AveragingResult result = AverageTrait(state_, dialogs_);
+    const AveragingResult result = AverageTrait(state_);
     if (result.carriedOut) view_.showAveragedRow(result);
+    const QString refusal = AveragingRefusalMessage(result.refusal);
+    if (!refusal.isEmpty()) dialogs_.message(refusal);
 }
 
 void GameFlow::ReturnToMainScreen() {

@@ -9,20 +9,11 @@
 #include "storage/DataFiles.h"
 #include "storage/FolderLock.h"
 #include "story/GameView.h"
+#include "story/Messages.h"
 
 class Clock;
 class Dialogs;
 class RandomSource;
-
-// The game's own lines, beyond the story and the sayings.
-inline const QString Greeting = QStringLiteral("雲猫「さてと・・・」");
-inline const QString ClosedMessage = QStringLiteral("この時間、店が開いてないので入れません。");
-inline const QString NobodyHereMessage = QStringLiteral("対象者は、いないようです。");
-inline const QString NoPersonalDataMessage = QStringLiteral("まだ個人データがありません。");
-inline const QString MissionCompleteMessage = QStringLiteral("任務を完了しました！");
-inline const QString AlreadyStockedMessage = QStringLiteral("この人物は既にストックされています");
-inline const QString NobodyStockedMessage = QStringLiteral("誰もストックされていません");
-inline const QString NoStockName = QStringLiteral("ストックなし");
 
 // The flow of one run, from the title to the end of the story: every action
 // of the player as a handler that reads and writes GameState, applies the

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "storage/RankingFile.h"
 #include "story/GameFlow.h"
+#include "story/PlayerFiles.h"
 #include "story/StoryTexts.h"
 
 // The completion runs on the main screen with its own pauses; what the player
@@ -19,7 +19,7 @@ void GameFlow::CompleteMission() {
     view_.paintNow();
     view_.wait(2);
 
-    if (const auto ranking = EnterRanking(state_, dialogs_, files_))
+    if (const auto ranking = EnterRankingAtMissionEnd(state_, dialogs_, files_))
         view_.setDialogueLine(GameView::Screen::Main, *ranking);
     view_.paintNow();
     view_.wait(3);

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/ClockRules.h"
-#include "model/Dialogs.h"
 #include "model/RandomSource.h"
 #include "storage/RankingFile.h"
-#include "storage/SavedGameFile.h"
 #include "story/GameFlow.h"
+#include "story/PlayerFiles.h"
 #include "story/StoryTexts.h"
 
 void GameFlow::MoveToPlace(const QString& place) {
@@ -82,15 +81,15 @@ void GameFlow::ShowRanking() {
 }
 
 void GameFlow::ResetRanking() {
-    if (playing()) ::ResetRanking(state_, dialogs_, files_);
+    if (playing()) ResetRankingFromMenu(state_, dialogs_, files_);
 }
 
 void GameFlow::SaveGame() {
-    if (playing()) ::SaveGame(state_, dialogs_, files_);
+    if (playing()) SaveGameFromMenu(state_, dialogs_, files_);
 }
 
 void GameFlow::EraseSavedGame() {
-    if (playing()) ::EraseSavedGame(state_, dialogs_, files_);
+    if (playing()) EraseSavedGameFromMenu(state_, dialogs_, files_);
 }
 
 void GameFlow::QuitGame() {

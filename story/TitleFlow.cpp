@@ -4,10 +4,9 @@
 #include <array>
 
 #include "model/ClockRules.h"
-#include "model/Dialogs.h"
-#include "storage/RankingFile.h"
-#include "storage/SavedGameFile.h"
+#include "story/Dialogs.h"
 #include "story/GameFlow.h"
+#include "story/PlayerFiles.h"
 #include "story/StoryTexts.h"
 
 namespace {
@@ -36,7 +35,7 @@ bool GameFlow::StartUp() {
         dialogs_.message(FolderInUseMessage(files_));
         return false;
     }
-    LoadRanking(state_, dialogs_, files_);
+    StartUpRanking(state_, dialogs_, files_);
     titleAnimationStep_ = FirstTitleStep;
     view_.showPicture(GameView::Screen::Title, FirstTitleFrame);
     return true;
@@ -63,7 +62,7 @@ void GameFlow::StartNewGame() {
 
 void GameFlow::ContinueGame() {
     if (gameBegun_) return;
-    if (!LoadGame(state_, dialogs_, files_)) return;
+    if (!ContinueSavedGame(state_, dialogs_, files_)) return;
     gameBegun_ = true;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
     FillMainScreenForPlay();

@@ -6,11 +6,11 @@
 #include "model/Averaging.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
-#include "support/FakeDialogs.h"
 #include "support/NewWorld.h"
 #include "support/WorldChecks.h"
 
 Q_DECLARE_METATYPE(LabelColour)
+Q_DECLARE_METATYPE(AveragingRefusal)
 
 namespace {
 
@@ -76,12 +76,10 @@ class TestAveraging : public QObject {
             return LeadingNumber(s.PersonTable[p][Field::Unbalanced]);
         };
         const int frontCount = count(4), stockCount = count(7);
-        FakeDialogs dialogs;
-
-        const AveragingResult r = AverageTrait(s, dialogs);
+        const AveragingResult r = AverageTrait(s);
 
         QVERIFY(r.carriedOut);
-        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(r.refusal, AveragingRefusal::None);
         QCOMPARE(s.PersonTable[4][kField], QString::number(frontAfter));
         QCOMPARE(s.PersonTable[7][kField], QString::number(stockAfter));
         QCOMPARE(r.trait, kTrait);
@@ -102,23 +100,23 @@ class TestAveraging : public QObject {
     void refusals_data() {
         QTest::addColumn<QString>("front");
         QTest::addColumn<QString>("stock");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("stocked person in front") << u"3"_qs << u"3"_qs << SelfAveragingMessage;
-        QTest::newRow("nobody stocked") << u"3"_qs << u"--"_qs << NoPartnerMessage;
+        QTest::addColumn<AveragingRefusal>("refusal");
+        QTest::newRow("stocked person in front")
+            << u"3"_qs << u"3"_qs << AveragingRefusal::SamePerson;
+        QTest::newRow("nobody stocked") << u"3"_qs << u"--"_qs << AveragingRefusal::NoPartner;
     }
-    // A refused averaging shows its message and changes nothing, not even the turn count.
+    // A refused averaging says why and changes nothing, not even the turn count.
     void refusals() {
         QFETCH(QString, front);
         QFETCH(QString, stock);
-        QFETCH(QString, message);
+        QFETCH(AveragingRefusal, refusal);
         GameState s = Fixture();
         s.FacingPerson = front;
         s.StockedPerson = stock;
         const GameState before = s;
-        FakeDialogs dialogs;
-        const AveragingResult r = AverageTrait(s, dialogs);
+        const AveragingResult r = AverageTrait(s);
         QVERIFY(!r.carriedOut);
-        QCOMPARE(dialogs.messages, QStringList{message});
+        QCOMPARE(r.refusal, refusal);
         QVERIFY(s.PersonTable == before.PersonTable);
         QCOMPARE(s.TurnCount, before.TurnCount);
         QCOMPARE(s.ItemsLeft, before.ItemsLeft);
@@ -134,8 +132,7 @@ class TestAveraging : public QObject {
         s.PersonTable[4][kField] = u"60"_qs;
         s.PersonTable[7][kField] = u"40"_qs;
         Recount(s);
-        FakeDialogs dialogs;
-        AverageTrait(s, dialogs);
+        AverageTrait(s);
         QCOMPARE(s.ItemsLeft, 0);
         QCOMPARE(s.PersonsLeft, 0);
         QCOMPARE(s.PersonTable[4][Field::Unbalanced], u"0"_qs);
@@ -146,8 +143,7 @@ class TestAveraging : public QObject {
     void turnCap() {
         GameState s = Fixture();
         s.TurnCount = MaxTurnCount;
-        FakeDialogs dialogs;
-        QVERIFY(AverageTrait(s, dialogs).carriedOut);
+        QVERIFY(AverageTrait(s).carriedOut);
         QCOMPARE(s.TurnCount, MaxTurnCount);
     }
 
@@ -157,7 +153,6 @@ class TestAveraging : public QObject {
         for (int seed = 1; seed <= 20; ++seed) {
             GameState s = NewWorld(seed);
             SeededRandom random(seed);
-            FakeDialogs dialogs;
             for (int i = 0; i < 5000; ++i) {
                 const int front = RandomInt(10, random.next());
                 const int stock = RandomInt(11, random.next());  // 10: nobody
@@ -165,8 +160,9 @@ class TestAveraging : public QObject {
                 s.StockedPerson = stock == 10 ? NoPerson : QString::number(stock);
                 s.ChosenField = static_cast<std::int16_t>(2 + RandomInt(15, random.next()));
                 const int turns = s.TurnCount;
-                const AveragingResult r = AverageTrait(s, dialogs);
+                const AveragingResult r = AverageTrait(s);
                 QCOMPARE(r.carriedOut, stock != 10 && stock != front);
+                QCOMPARE(r.refusal == AveragingRefusal::None, r.carriedOut);
                 QCOMPARE(s.TurnCount, turns + (r.carriedOut ? 1 : 0));
                 if (r.carriedOut) {
                     const int a = r.frontText.toInt(), b = r.stockText.toInt();

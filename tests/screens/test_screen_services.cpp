@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "story/Messages.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 

@@ -23,6 +23,8 @@
 #include "model/WorldGeneration.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
+#include "story/Messages.h"
+#include "story/PlayerFiles.h"
 #include "support/FakeDialogs.h"
 #include "support/NewWorld.h"
 
@@ -43,10 +45,9 @@ inline GameState GameInPlay(std::uint64_t seed) {
     state.StockedPerson = u"3"_qs;
     state.FacingPerson = u"7"_qs;
     state.LastSaying = 37;
-    FakeDialogs dialogs;
     for (int field = Field::FirstTrait; field <= Field::LastTrait; field += 2) {
         state.ChosenField = static_cast<std::int16_t>(field);
-        AverageTrait(state, dialogs);
+        AverageTrait(state);
     }
     state.TurnCount = 123456;
     return state;
@@ -98,21 +99,22 @@ inline constexpr std::uint64_t SaveHelperSeed = 2026;
 inline const QStringList kOperations{u"save"_qs, u"enter"_qs, u"reset"_qs, u"erase"_qs,
                                      u"continue"_qs};
 
-// Runs one of kOperations as the menu or the title screen runs it, answering Yes
+// Runs one of kOperations as the player meets it from the menu, the title
+// screen or the mission's end, answering Yes
 // (to the offer to write a failed ranking entry again too) and giving a name; a
 // ranking entry with TurnCount 1, which enters first.
 inline void RunOperation(const QString& operation, GameState& state, FakeDialogs& dialogs,
                          const DataFiles& files) {
     dialogs.answers = {true};
     dialogs.promptAnswers = {u"新記録"_qs};
-    if (operation == u"save") SaveGame(state, dialogs, files);
+    if (operation == u"save") SaveGameFromMenu(state, dialogs, files);
     if (operation == u"enter") {
         state.TurnCount = 1;
-        EnterRanking(state, dialogs, files);
+        EnterRankingAtMissionEnd(state, dialogs, files);
     }
-    if (operation == u"reset") ResetRanking(state, dialogs, files);
-    if (operation == u"erase") EraseSavedGame(state, dialogs, files);
-    if (operation == u"continue") LoadGame(state, dialogs, files);
+    if (operation == u"reset") ResetRankingFromMenu(state, dialogs, files);
+    if (operation == u"erase") EraseSavedGameFromMenu(state, dialogs, files);
+    if (operation == u"continue") ContinueSavedGame(state, dialogs, files);
 }
 
 // Runs work on a thread of its own and waits at most ms for it. When it has not

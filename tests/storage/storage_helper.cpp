@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     const DataFiles files{QDir(args[2])};
     GameState state = GameInPlay(SaveHelperSeed);
     FakeDialogs dialogs;
-    LoadRanking(state, dialogs, files);
+    StartUpRanking(state, dialogs, files);
     std::fputs("start\n", stdout);
     std::fflush(stdout);
     RunOperation(args[1], state, dialogs, files);

@@ -10,7 +10,6 @@
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
 #include "support/DataFolder.h"
-#include "support/FakeDialogs.h"
 
 namespace {
 
@@ -39,6 +38,8 @@ bool MakeUnreadable(const QString& kind, const QString& path) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(NameCheck)
 
 class TestRanking : public QObject {
     Q_OBJECT
@@ -89,9 +90,7 @@ class TestRanking : public QObject {
         state.RankingTable[1] = {name, u"12"_qs};
         QVERIFY(WriteRankingFile(state, files_));
         GameState loaded;
-        FakeDialogs dialogs;
-        LoadRanking(loaded, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(LoadRanking(loaded, files_), RankingRead{});
         QCOMPARE(loaded.SavedGameFlag, flag);
         QCOMPARE(loaded.RankingTable[0], state.RankingTable[0]);
         QCOMPARE(loaded.RankingTable[1][0], QString(name).replace(u'〜', u'～'));
@@ -106,9 +105,7 @@ class TestRanking : public QObject {
         first.replace("#FALSE#", "#TRUE#");
         QVERIFY(WriteBytes(files_.rankingPath(), first + second));
         GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(LoadRanking(state, files_), RankingRead{});
         QCOMPARE(state.SavedGameFlag, false);
         QCOMPARE(state.RankingTable, DefaultRanking());
     }
@@ -117,15 +114,14 @@ class TestRanking : public QObject {
     void missingFileGivesDefaultsQuietly() {
         GameState state;
         state.SavedGameFlag = true;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
+        QCOMPARE(LoadRanking(state, files_), (RankingRead{RankingRead::Found::Missing, QString()}));
         QCOMPARE(state.RankingTable, DefaultRanking());
         QCOMPARE(state.SavedGameFlag, false);
-        QCOMPARE(dialogs.messages, QStringList());
         QVERIFY(!QFile::exists(files_.rankingPath()));
     }
 
-    // A damaged "lnk.dat" gives the defaults, a message, and is kept under another name.
+    // A damaged "lnk.dat" gives the defaults, is said to be damaged, and is kept under another
+    // name.
     void damagedFileIsKeptAndReported_data() {
         QTest::addColumn<QByteArray>("bytes");
         QByteArray line = kDefaultLine;
@@ -152,53 +148,33 @@ class TestRanking : public QObject {
         QFETCH(QByteArray, bytes);
         QVERIFY(WriteBytes(files_.rankingPath(), bytes));
         GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
+        QCOMPARE(LoadRanking(state, files_),
+                 (RankingRead{RankingRead::Found::Damaged, u"lnk.dat.damaged"_qs}));
         QCOMPARE(state.RankingTable, DefaultRanking());
         QCOMPARE(state.SavedGameFlag, false);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY2(dialogs.messages[0].contains(u"lnk.dat.damaged"), qPrintable(dialogs.messages[0]));
+        QVERIFY(!state.RankingFileUnread);
         QVERIFY(!QFile::exists(files_.rankingPath()));
         QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), bytes);
     }
 
     // A second damaged file does not replace the first kept one.
     void keptCopiesAreNotOverwritten() {
-        FakeDialogs dialogs;
         GameState state;
         QVERIFY(WriteBytes(files_.rankingPath(), "first"));
-        LoadRanking(state, dialogs, files_);
+        QCOMPARE(LoadRanking(state, files_).keptAs, u"lnk.dat.damaged"_qs);
         QVERIFY(WriteBytes(files_.rankingPath(), "second"));
-        LoadRanking(state, dialogs, files_);
+        QCOMPARE(LoadRanking(state, files_).keptAs, u"lnk.dat.damaged2"_qs);
         QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), QByteArray("first"));
         QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged2"_qs)), QByteArray("second"));
-        QVERIFY(dialogs.messages.last().contains(u"lnk.dat.damaged2"));
     }
 
-    // Reset asks first; No changes nothing, Yes writes the defaults with the flag unchanged.
-    void resetRanking_data() {
-        QTest::addColumn<bool>("answer");
-        QTest::newRow("no") << false;
-        QTest::newRow("yes") << true;
-    }
+    // A reset writes the defaults with the flag as the file has it.
     void resetRanking() {
-        QFETCH(bool, answer);
         GameState state = WithDefaultRanking(true);
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
         QVERIFY(WriteRankingFile(state, files_));
-        const QByteArray before = ReadBytes(files_.rankingPath());
-        FakeDialogs dialogs;
-        dialogs.answers = {answer};
-        ResetRanking(state, dialogs, files_);
-        QCOMPARE(dialogs.questions, QStringList{u"ランキングのデータを消去しますか？"_qs});
-        if (!answer) {
-            QCOMPARE(state.RankingTable[0][0], u"猫"_qs);
-            QCOMPARE(ReadBytes(files_.rankingPath()), before);
-            QCOMPARE(dialogs.messages, QStringList());
-            return;
-        }
+        QCOMPARE(ResetRanking(state, files_), RankingWrite::Written);
         QCOMPARE(state.RankingTable, DefaultRanking());
-        QCOMPARE(dialogs.messages, QStringList{u"ランキングのデータを消去しました"_qs});
         QByteArray expected = kDefaultLine;
         expected.replace("#FALSE#", "#TRUE#");
         QCOMPARE(ReadBytes(files_.rankingPath()), expected);
@@ -208,9 +184,10 @@ class TestRanking : public QObject {
     void enterRanking_data() {
         QTest::addColumn<int>("turns");
         QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QStringList>("expected");  // six texts, or empty: not entered
-        QTest::addColumn<QStringList>("messages");
-        const QStringList none;
+        QTest::addColumn<QStringList>("expected");       // six texts, or empty: not entered
+        QTest::addColumn<QList<NameCheck>>("refusals");  // of the answers before the last
+        const QList<NameCheck> none;
+        using V = NameCheck::Verdict;
         QTest::newRow("599999 first") << 599999 << QStringList{u"猫"_qs}
                                       << QStringList{u"猫"_qs,     u"599999"_qs, u"老子"_qs,
                                                      u"600000"_qs, u"孫子"_qs,   u"750000"_qs}
@@ -252,58 +229,61 @@ class TestRanking : public QObject {
         QTest::newRow("characters outside the BMP count one each")
             << 1 << QStringList{kichi.repeated(7), kichi.repeated(6), u"吉"_qs}
             << QStringList{u"吉"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
-            << QStringList{NameCharactersMessage + kichi};
+            << QList<NameCheck>{{V::OutsideCodePage, kichi}};
         QTest::newRow("quote refused with a message")
             << 1 << QStringList{u"a\"b"_qs, u"ab"_qs}
             << QStringList{u"ab"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
-            << QStringList{NameQuoteMessage};
+            << QList<NameCheck>{{V::Quote, QString()}};
         QTest::newRow("characters outside code page 932 named")
             << 1 << QStringList{u"Zoë"_qs, QString::fromUcs4(U"猫😀"), u"Zoe"_qs}
             << QStringList{u"Zoe"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
-            << QStringList{NameCharactersMessage + u"ë"_qs,
-                           NameCharactersMessage + QString::fromUcs4(U"😀")};
+            << QList<NameCheck>{{V::OutsideCodePage, u"ë"_qs},
+                                {V::OutsideCodePage, QString::fromUcs4(U"😀")}};
         // Invisible in a message box, so named by code point; inside a name or first.
         QTest::newRow("byte-order mark refused and named")
             << 1 << QStringList{u"猫\uFEFF猫"_qs, u"\uFEFF猫"_qs, u"猫猫"_qs}
             << QStringList{u"猫猫"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
-            << QStringList{NameCharactersMessage + u"（U+FEFF）"_qs,
-                           NameCharactersMessage + u"（U+FEFF）"_qs};
+            << QList<NameCheck>{{V::OutsideCodePage, u"\uFEFF"_qs},
+                                {V::OutsideCodePage, u"\uFEFF"_qs}};
         QTest::newRow("Linux marks accepted")
             << 1 << QStringList{u"〜−‖—"_qs}
             << QStringList{u"〜−‖—"_qs, u"1"_qs, u"老子"_qs, u"600000"_qs, u"孫子"_qs, u"750000"_qs}
             << none;
     }
+    // A name is checked, then stored; a result that does not enter asks for none.
     void enterRanking() {
         QFETCH(int, turns);
         QFETCH(QStringList, answers);
         QFETCH(QStringList, expected);
-        QFETCH(QStringList, messages);
+        QFETCH(QList<NameCheck>, refusals);
         GameState state = WithDefaultRanking(true);
         state.TurnCount = turns;
-        FakeDialogs dialogs;
-        dialogs.promptAnswers = answers;
-        const std::optional<QString> caption = EnterRanking(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, messages);
+        QCOMPARE(EntersRanking(state, files_), !expected.isEmpty());
         if (expected.isEmpty()) {
-            QVERIFY(!caption);
-            QCOMPARE(dialogs.prompts, QStringList());
             QCOMPARE(state.RankingTable, DefaultRanking());
             QVERIFY(!QFile::exists(files_.rankingPath()));
             return;
         }
-        QCOMPARE(dialogs.prompts.size(), answers.size());
-        QCOMPARE(dialogs.prompts[0], RankingPromptText);
-        QVERIFY(dialogs.promptAnswers.isEmpty());
+        // Every answer but the last is refused; the wrong lengths without a reason.
+        QList<NameCheck> refused;
+        for (const QString& answer : answers.first(answers.size() - 1)) {
+            const NameCheck check = CheckRankingName(answer);
+            QVERIFY2(check.verdict != NameCheck::Verdict::Accepted, qPrintable(answer));
+            if (check.verdict != NameCheck::Verdict::WrongLength) refused << check;
+        }
+        QCOMPARE(refused, refusals);
+        QCOMPARE(CheckRankingName(answers.last()), NameCheck{});
+
+        const RankingEntry entry = StoreRankingEntry(state, answers.last(), files_);
+        QCOMPARE(entry.write, RankingWrite::Written);
+        QVERIFY(entry.entered);
         RankingRows rows;
         for (int i = 0; i < 6; ++i) rows[i / 2][i % 2] = expected[i];
+        QCOMPARE(entry.rows, rows);
         QCOMPARE(state.RankingTable, rows);
-        QVERIFY(caption);
-        QCOMPARE(*caption, RankingText(state));
         // Written with the flag unchanged, and read back whole.
         GameState reloaded;
-        FakeDialogs quiet;
-        LoadRanking(reloaded, quiet, files_);
-        QCOMPARE(quiet.messages, QStringList());
+        QCOMPARE(LoadRanking(reloaded, files_), RankingRead{});
         QCOMPARE(reloaded.SavedGameFlag, true);
         for (auto& row : rows)
             row[0]
@@ -344,16 +324,18 @@ class TestRanking : public QObject {
         QVERIFY(MakeUnreadable(kind, path));
         const QStringList before = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System);
         GameState state;
-        FakeDialogs dialogs;
-        QVERIFY(FinishesWithin(5000, path, [&] { LoadRanking(state, dialogs, files_); }));
-        QCOMPARE(dialogs.messages, QStringList{RankingUnreadableMessage});
+        RankingRead read;
+        QVERIFY(FinishesWithin(5000, path, [&] { read = LoadRanking(state, files_); }));
+        QCOMPARE(read, (RankingRead{RankingRead::Found::Unreadable, QString()}));
         QCOMPARE(state.RankingTable, DefaultRanking());
         QVERIFY(!state.SavedGameFlag);
         QVERIFY(state.RankingFileUnread);
 
+        // Through the player's side: the refusal is all the player is told.
+        FakeDialogs dialogs;
         QVERIFY(
             FinishesWithin(5000, path, [&] { RunOperation(operation, state, dialogs, files_); }));
-        QCOMPARE(dialogs.messages, (QStringList{RankingUnreadableMessage, refusal}));
+        QCOMPARE(dialogs.messages, QStringList{refusal});
         QCOMPARE(dialogs.questions, QStringList());
         QCOMPARE(dialogs.prompts, QStringList());
         QVERIFY(!WriteRankingFile(state, files_));
@@ -391,15 +373,16 @@ class TestRanking : public QObject {
         const QString path = files_.rankingPath();
         QVERIFY(MakeUnreadable(u"FIFO"_qs, path));
         GameState state = GameInPlay(5);
-        FakeDialogs dialogs;
-        QVERIFY(FinishesWithin(5000, path, [&] { LoadRanking(state, dialogs, files_); }));
-        dialogs.messages.clear();
+        QVERIFY(FinishesWithin(5000, path, [&] { LoadRanking(state, files_); }));
+        QVERIFY(state.RankingFileUnread);
 
         RankingRecord onDisk{DefaultRanking(), true};
         onDisk.table[0] = {u"雲猫"_qs, u"4321"_qs};
         QVERIFY(QFile::remove(path));
         QVERIFY(WriteRankingRecord(onDisk, files_) == Replacement::Done);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(6))));
+        QCOMPARE(ReadRankingAgainIfUnread(state, files_), std::optional(RankingRead{}));
+        FakeDialogs dialogs;
         RunOperation(operation, state, dialogs, files_);
         QCOMPARE(dialogs.messages, messages);
         QVERIFY(!state.RankingFileUnread);
@@ -428,18 +411,16 @@ class TestRanking : public QObject {
         QCOMPARE(bytes.size(), LargestDataFile + over);
         QVERIFY(WriteBytes(files_.rankingPath(), bytes));
         GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
+        const RankingRead read = LoadRanking(state, files_);
         if (over == 0) {
-            QCOMPARE(dialogs.messages, QStringList());
+            QCOMPARE(read, RankingRead{});
             QCOMPARE(state.RankingTable, last.table);
             QVERIFY(state.SavedGameFlag);
             return;
         }
         QCOMPARE(state.RankingTable, DefaultRanking());
         QVERIFY(!state.SavedGameFlag);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages[0].contains(u"lnk.dat.damaged"));
+        QCOMPARE(read, (RankingRead{RankingRead::Found::Damaged, u"lnk.dat.damaged"_qs}));
         QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), bytes);
     }
 
@@ -452,15 +433,11 @@ class TestRanking : public QObject {
                 folder_.filePath(u"lnk.dat.damaged"_qs + (n == 1 ? QString() : QString::number(n))),
                 "kept"));
         GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY2(dialogs.messages[0].contains(u"lnk.dat はそのまま残して"),
-                 qPrintable(dialogs.messages[0]));
+        QCOMPARE(LoadRanking(state, files_), (RankingRead{RankingRead::Found::Damaged, QString()}));
         QVERIFY(state.RankingFileUnread);
-        dialogs.answers = {true};
-        ResetRanking(state, dialogs, files_);
-        QCOMPARE(dialogs.messages.last(), RankingResetRefusedMessage);
+        QCOMPARE(ReadRankingAgainIfUnread(state, files_),
+                 std::optional(RankingRead{RankingRead::Found::Damaged, QString()}));
+        QCOMPARE(ResetRanking(state, files_), RankingWrite::Refused);
         QCOMPARE(ReadBytes(files_.rankingPath()), QByteArray("\"x"));
     }
 
@@ -470,56 +447,36 @@ class TestRanking : public QObject {
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
         const RankingRows before = state.RankingTable;
         QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
-        FakeDialogs dialogs;
-        dialogs.answers = {true};
-        ResetRanking(state, dialogs, files_);
+        QCOMPARE(ResetRanking(state, files_), RankingWrite::NotWritten);
         QCOMPARE(state.RankingTable, before);
-        QCOMPARE(dialogs.messages, QStringList{RankingWriteFailedMessage});
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
-    // A ranking entry that cannot be written is offered again, as often as the player
-    // asks; the first write that works stores it. Given up, the entry still shows in
-    // this run's ranking, the file keeps the old one, and the player is told so.
-    void failedEntryIsOfferedAgain_data() {
-        QTest::addColumn<QList<bool>>("answers");  // to "try again?"
-        QTest::addColumn<int>("fixedAtQuestion");  // the player frees the way; 0: never
-        QTest::addColumn<bool>("stored");
-        QTest::newRow("stored on the first retry") << QList<bool>{true} << 1 << true;
-        QTest::newRow("stored on the second retry") << QList<bool>{true, true} << 2 << true;
-        QTest::newRow("given up at once") << QList<bool>{false} << 0 << false;
-        QTest::newRow("given up after a retry") << QList<bool>{true, false} << 0 << false;
-    }
-    void failedEntryIsOfferedAgain() {
-        QFETCH(QList<bool>, answers);
-        QFETCH(int, fixedAtQuestion);
-        QFETCH(bool, stored);
+    // A ranking entry that cannot be written leaves the file and the table as they
+    // were, says what it would have stored, and can be tried again: the first
+    // write that works stores it.
+    void failedEntryCanBeTriedAgain() {
         GameState state = WithDefaultRanking(true);
         QVERIFY(WriteRankingFile(state, files_));
         const QByteArray before = ReadBytes(files_.rankingPath());
         // A directory in the temporary file's way makes every write fail.
         const QString blocker = files_.rankingPath() + u".tmp-%1-"_qs.arg(getpid());
         for (int n = 0; n < 100; ++n) QVERIFY(QDir().mkpath(blocker + QString::number(n)));
-        FakeDialogs dialogs;
-        dialogs.answers = answers;
-        dialogs.promptAnswers = {u"犬"_qs};
-        dialogs.whileAsked = [&](const QString&) {
-            if (dialogs.questions.size() != fixedAtQuestion) return;
-            for (int n = 0; n < 100; ++n) QDir().rmdir(blocker + QString::number(n));
-        };
         state.TurnCount = 7;
-        const std::optional<QString> caption = EnterRanking(state, dialogs, files_);
         const RankingRows earned{{{u"犬"_qs, u"7"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
-        QCOMPARE(state.RankingTable, earned);
-        QCOMPARE(caption, std::optional<QString>(RankingText(state)));
-        QCOMPARE(dialogs.questions, QStringList(answers.size(), RankingEntryRetryQuestion));
-        if (stored) {
-            QCOMPARE(dialogs.messages, QStringList());
-            QCOMPARE(ReadBytes(files_.rankingPath()), RankingFileBytes({earned, true}).value());
-        } else {
-            QCOMPARE(dialogs.messages, QStringList{RankingEntryNotStoredMessage});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const RankingEntry entry = StoreRankingEntry(state, u"犬"_qs, files_);
+            QCOMPARE(entry.write, RankingWrite::NotWritten);
+            QVERIFY(entry.entered);
+            QCOMPARE(entry.rows, earned);
+            QCOMPARE(state.RankingTable, DefaultRanking());
             QCOMPARE(ReadBytes(files_.rankingPath()), before);
         }
+        for (int n = 0; n < 100; ++n) QVERIFY(QDir().rmdir(blocker + QString::number(n)));
+        const RankingEntry entry = StoreRankingEntry(state, u"犬"_qs, files_);
+        QCOMPARE(entry.write, RankingWrite::Written);
+        QCOMPARE(state.RankingTable, earned);
+        QCOMPARE(ReadBytes(files_.rankingPath()), RankingFileBytes({earned, true}).value());
     }
 
   private:

@@ -84,7 +84,7 @@ class TestRankingReadFaults : public QObject {
         LayPlayersFiles(clean.path());
         GameState state = GameInPlay(SaveHelperSeed);
         FakeDialogs dialogs;
-        LoadRanking(state, dialogs, DataFiles(QDir(clean.path())));
+        StartUpRanking(state, dialogs, DataFiles(QDir(clean.path())));
         RunOperation(operation, state, dialogs, DataFiles(QDir(clean.path())));
         const QByteArray cleanLnk = ReadBytes(QDir(clean.path()).filePath(u"lnk.dat"_qs));
 

@@ -91,10 +91,9 @@ Outcome CheckAfter(const QString& dir, const Scenario& s, std::pair<ino_t, ino_t
         QVERIFY2(ranking, qPrintable(what));
         if (ranking->savedGameFlag) QVERIFY2(bnt && ReadSavedGameFile(*bnt), qPrintable(what));
         GameState state;
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, DataFiles(QDir(dir)));
-        if (state.SavedGameFlag) QVERIFY(LoadGame(state, dialogs, DataFiles(QDir(dir))));
-        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(what));
+        QVERIFY2(LoadRanking(state, DataFiles(QDir(dir))) == RankingRead{}, qPrintable(what));
+        if (state.SavedGameFlag)
+            QVERIFY2(LoadGame(state, DataFiles(QDir(dir))) == GameLoad::Loaded, qPrintable(what));
     }();
     const bool newRanking = Inode(dir, u"lnk.dat"_qs) != laid.first;
     const bool newGame = Inode(dir, u"bnt.dat"_qs) != laid.second;
@@ -172,10 +171,9 @@ class TestSaveKill : public QObject {
 
             // The next save writes both files and leaves no temporary file behind.
             GameState state = GameInPlay(SaveHelperSeed);
-            FakeDialogs dialogs;
-            LoadRanking(state, dialogs, DataFiles(QDir(dir.path())));
-            SaveGame(state, dialogs, DataFiles(QDir(dir.path())));
-            QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+            LoadRanking(state, DataFiles(QDir(dir.path())));
+            QCOMPARE(SaveGame(state, DataFiles(QDir(dir.path()))).result,
+                     SaveOutcome::Result::Saved);
             QCOMPARE(StrayFiles(dir.path()), QStringList());
         }
         const QSet<int> expected = operation == u"save"

@@ -13,6 +13,8 @@
 
 namespace {
 
+const SaveOutcome kSaved{SaveOutcome::Result::Saved, true};
+
 // 45,1,"--","公園",0,"--",10,150,#TRUE# and CR LF, in code page 932.
 const QByteArray kStartHead = QByteArray::fromHex(
     "34352c312c222d2d222c228cf68980222c302c222d2d222c31302c3135302c2354525545230d0a");
@@ -118,6 +120,8 @@ QString AsLaidOut() {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(GameLoad)
+
 class TestSavedGame : public QObject {
     Q_OBJECT
 
@@ -137,9 +141,7 @@ class TestSavedGame : public QObject {
         }
         QCOMPARE(state.ItemsLeft, 150);
         state.RankingTable = DefaultRanking();
-        FakeDialogs dialogs;
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{u"ゲームのデータを記録しました"_qs});
+        QCOMPARE(SaveGame(state, files_), kSaved);
         const QByteArray bytes = ReadBytes(files_.savedGamePath());
         QVERIFY(bytes.startsWith(kStartHead));
         QVERIFY(bytes.endsWith("\r\n"));
@@ -170,9 +172,7 @@ class TestSavedGame : public QObject {
         GameState played = GameInPlay(seed);
         played.RankingTable = DefaultRanking();
         QVERIFY(played.PersonTable != StartOfPlay(seed).PersonTable);
-        FakeDialogs dialogs;
-        SaveGame(played, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+        QCOMPARE(SaveGame(played, files_), kSaved);
         QVERIFY(played.SavedGameFlag);
 
         GameState loaded;
@@ -180,11 +180,9 @@ class TestSavedGame : public QObject {
         loaded.EventImageKey = u"key"_qs;
         loaded.ChosenField = 9;
         loaded.RankingTable = DefaultRanking();
-        FakeDialogs title;
-        LoadRanking(loaded, title, files_);
+        QCOMPARE(LoadRanking(loaded, files_), RankingRead{});
         QVERIFY(loaded.SavedGameFlag);
-        QVERIFY(LoadGame(loaded, title, files_));
-        QCOMPARE(title.messages, QStringList());
+        QCOMPARE(LoadGame(loaded, files_), GameLoad::Loaded);
         QCOMPARE(SavedGame(loaded), SavedGame(played));
         QCOMPARE(loaded.StockedPerson, u"3"_qs);
         QCOMPARE(loaded.FacingPerson, u"7"_qs);
@@ -213,10 +211,10 @@ class TestSavedGame : public QObject {
     // so does one that is not a file to read, without waiting on it.
     void damagedFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<GameLoad>("load");
         QTest::addColumn<bool>("fifo");  // a FIFO stands where the file belongs
         const QByteArray good = SavedBytes(GameInPlay(5));
-        const QString damaged = SavedGameDamagedMessage;
+        const GameLoad damaged = GameLoad::Damaged;
         QTest::newRow("empty") << QByteArray() << damaged << false;
         for (int cut : {1, 20, 50, 1000, 2000})
             QTest::addRow("cut at byte %d", cut) << good.left(cut) << damaged << false;
@@ -279,7 +277,7 @@ class TestSavedGame : public QObject {
         // Whole games, read while data remains, but more bytes than a data file may have.
         QTest::newRow("larger than any data file")
             << good.repeated(LargestDataFile / good.size() + 1) << damaged << false;
-        QTest::newRow("a FIFO") << QByteArray() << SavedGameUnreadableMessage << true;
+        QTest::newRow("a FIFO") << QByteArray() << GameLoad::Unreadable << true;
         // Trait values that no longer add up to 500, or disagree with the counts.
         const GameState base = GameInPlay(5);
         const QString first = base.PersonTable[0][Field::FirstTrait];
@@ -298,7 +296,7 @@ class TestSavedGame : public QObject {
     }
     void damagedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
+        QFETCH(GameLoad, load);
         QFETCH(bool, fifo);
         const QString path = files_.savedGamePath();
         if (fifo)
@@ -309,12 +307,10 @@ class TestSavedGame : public QObject {
         state.SavedGameFlag = true;
         state.DialogueText = u"台詞"_qs;
         const Snapshot before(state);
-        FakeDialogs dialogs;
-        bool loaded = true;
-        QVERIFY2(FinishesWithin(5000, path, [&] { loaded = LoadGame(state, dialogs, files_); }),
+        GameLoad loaded = GameLoad::Loaded;
+        QVERIFY2(FinishesWithin(5000, path, [&] { loaded = LoadGame(state, files_); }),
                  "LoadGame waited on the FIFO");
-        QVERIFY(!loaded);
-        QCOMPARE(dialogs.messages, QStringList{message});
+        QCOMPARE(loaded, load);
         QVERIFY(Snapshot(state) == before);
         if (bytes.size() <= LargestDataFile) QVERIFY(!ReadSavedGameFile(bytes));
     }
@@ -327,9 +323,7 @@ class TestSavedGame : public QObject {
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(first) + SavedBytes(second)));
         GameState state;
         state.SavedGameFlag = true;
-        FakeDialogs dialogs;
-        QVERIFY(LoadGame(state, dialogs, files_));
-        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(LoadGame(state, files_), GameLoad::Loaded);
         QCOMPARE(SavedGame(state), AsSaved(second));
         QCOMPARE(ReadSavedGameFile(SavedBytes(second) + SavedBytes(first)), AsSaved(first));
     }
@@ -353,9 +347,7 @@ class TestSavedGame : public QObject {
         QVERIFY(WriteBytes(files_.savedGamePath(), bytes));
         GameState state;
         state.SavedGameFlag = true;
-        FakeDialogs dialogs;
-        QVERIFY(LoadGame(state, dialogs, files_));
-        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(LoadGame(state, files_), GameLoad::Loaded);
         QCOMPARE(state.StoryStep, 45);
         QCOMPARE(state.LastSaying, 12);
         QCOMPARE(state.FacingPerson, u"3"_qs);
@@ -383,105 +375,81 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(3);
         state.SavedGameFlag = true;
         const Snapshot before(state);
-        FakeDialogs dialogs;
-        QVERIFY(!LoadGame(state, dialogs, files_));
+        QCOMPARE(LoadGame(state, files_), GameLoad::Missing);
         QVERIFY(QDir().mkpath(files_.savedGamePath()));
-        QVERIFY(!LoadGame(state, dialogs, files_));
-        QCOMPARE(dialogs.messages,
-                 (QStringList{SavedGameMissingMessage, SavedGameUnreadableMessage}));
+        QCOMPARE(LoadGame(state, files_), GameLoad::Unreadable);
         QVERIFY(Snapshot(state) == before);
     }
 
     // Without the flag there is nothing to continue, even with "bnt.dat" on disk.
     void noFlagNoGame() {
         GameState played = GameInPlay(11);
-        FakeDialogs dialogs;
-        SaveGame(played, dialogs, files_);
+        QCOMPARE(SaveGame(played, files_), kSaved);
         GameState state;
-        QVERIFY(!LoadGame(state, dialogs, files_));
-        QCOMPARE(dialogs.messages.last(), u"データがありません"_qs);
+        QCOMPARE(LoadGame(state, files_), GameLoad::NoSavedGame);
         QCOMPARE(state.CurrentPlace, QString());
     }
 
-    // Erase: nothing to erase, answered No, answered Yes (only the flag changes on disk).
+    // Erase: nothing to erase, then a saved game (only the flag changes on disk).
     void eraseSavedGame() {
         GameState state = GameInPlay(8);
         state.RankingTable = DefaultRanking();
-        FakeDialogs dialogs;
-        EraseSavedGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{u"消去するデータはありません"_qs});
-        QCOMPARE(dialogs.questions, QStringList());
+        QVERIFY(!HasSavedGame(state, files_));
+        QCOMPARE(EraseSavedGame(state, files_), Erase::NothingToErase);
+        QVERIFY(!QFile::exists(files_.rankingPath()));
 
-        SaveGame(state, dialogs, files_);
+        QCOMPARE(SaveGame(state, files_), kSaved);
         const QByteArray game = ReadBytes(files_.savedGamePath());
-        const QByteArray flagged = ReadBytes(files_.rankingPath());
-        dialogs.answers = {false};
-        EraseSavedGame(state, dialogs, files_);
-        QCOMPARE(dialogs.questions, QStringList{u"ゲームのデータを消去しますか？"_qs});
-        QVERIFY(state.SavedGameFlag);
-        QCOMPARE(ReadBytes(files_.rankingPath()), flagged);
-
-        dialogs.answers = {true};
-        EraseSavedGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages.last(), u"ゲームのデータを消去しました"_qs);
+        QVERIFY(HasSavedGame(state, files_));
+        QCOMPARE(EraseSavedGame(state, files_), Erase::Erased);
         QVERIFY(!state.SavedGameFlag);
         QVERIFY(ReadBytes(files_.rankingPath()).endsWith(",#FALSE#\r\n"));
         QCOMPARE(ReadBytes(files_.savedGamePath()), game);
 
         // A new start of the program: the file is there, the game is not.
         GameState next;
-        FakeDialogs title;
-        LoadRanking(next, title, files_);
-        QVERIFY(!LoadGame(next, title, files_));
-        QCOMPARE(title.messages, QStringList{u"データがありません"_qs});
+        QCOMPARE(LoadRanking(next, files_), RankingRead{});
+        QCOMPARE(LoadGame(next, files_), GameLoad::NoSavedGame);
     }
 
     // A second save replaces the first completely.
     void secondSaveReplacesTheFirst() {
         GameState first = GameInPlay(21);
-        FakeDialogs dialogs;
-        SaveGame(first, dialogs, files_);
+        QCOMPARE(SaveGame(first, files_), kSaved);
         GameState second = StartOfPlay(22);
         second.SavedGameFlag = true;
-        SaveGame(second, dialogs, files_);
+        QCOMPARE(SaveGame(second, files_), kSaved);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(second));
-        QCOMPARE(dialogs.messages, (QStringList{SavedMessage, SavedMessage}));
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
     // When "bnt.dat" cannot be written the save says so, the flag and files stay,
-    // and the message tells what there is to continue: the earlier save, or
+    // and the outcome tells what there is to continue: the earlier save, or
     // nothing when there is none (a new folder, or after an erase).
     void failedGameWriteKeepsEverything_data() {
         QTest::addColumn<int>("flag");  // "lnk.dat"'s: 0 or 1, or -1 for no such file
-        QTest::addColumn<QString>("message");
-        QTest::newRow("new folder") << -1 << SaveFailedNoGameMessage;
-        QTest::newRow("after an erase") << 0 << SaveFailedNoGameMessage;
-        QTest::newRow("over an earlier save") << 1 << SaveFailedMessage;
+        QTest::newRow("new folder") << -1;
+        QTest::newRow("after an erase") << 0;
+        QTest::newRow("over an earlier save") << 1;
     }
     void failedGameWriteKeepsEverything() {
         QFETCH(int, flag);
-        QFETCH(QString, message);
         // "bnt.dat" names a file in a folder that is not there: it cannot be replaced.
         QVERIFY(QFile::link(u"missing/bnt.dat"_qs, files_.savedGamePath()));
         if (flag >= 0)
             QVERIFY(WriteRankingRecord({DefaultRanking(), flag == 1}, files_) == Replacement::Done);
         const std::optional<QByteArray> lnk = ReadFileIfAny(files_.rankingPath());
         GameState state = GameInPlay(31);
-        FakeDialogs dialogs;
-        LoadRanking(state, dialogs, files_);
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{message});
+        LoadRanking(state, files_);
+        QCOMPARE(SaveGame(state, files_), (SaveOutcome{SaveOutcome::Result::NotSaved, flag == 1}));
         QCOMPARE(state.SavedGameFlag, flag == 1);
         QCOMPARE(ReadFileIfAny(files_.rankingPath()), lnk);
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
         if (flag == 1) return;
-        // What the message said: nothing to continue.
+        // What the outcome said: nothing to continue.
         GameState next;
-        FakeDialogs title;
-        LoadRanking(next, title, files_);
-        QVERIFY(!LoadGame(next, title, files_));
-        QCOMPARE(title.messages, QStringList{NoSavedGameMessage});
+        LoadRanking(next, files_);
+        QCOMPARE(LoadGame(next, files_), GameLoad::NoSavedGame);
     }
 
     // When "lnk.dat" cannot be written after "bnt.dat" the flag stays false, in
@@ -491,17 +459,13 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(32);
         state.RankingTable = DefaultRanking();
         QVERIFY(QDir().mkpath(files_.rankingPath()));
-        FakeDialogs dialogs;
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SaveFailedNoGameMessage});
+        QCOMPARE(SaveGame(state, files_), (SaveOutcome{SaveOutcome::Result::NotSaved, false}));
         QVERIFY(!state.SavedGameFlag);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
 
         // Erasing with a flag that cannot be written keeps the flag true.
         state.SavedGameFlag = true;
-        dialogs.answers = {true};
-        EraseSavedGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages.last(), EraseFailedMessage);
+        QCOMPARE(EraseSavedGame(state, files_), Erase::NotErased);
         QVERIFY(state.SavedGameFlag);
     }
 
@@ -509,15 +473,13 @@ class TestSavedGame : public QObject {
     void leftoverTemporaryFilesAreIgnored() {
         GameState state = GameInPlay(41);
         state.RankingTable = DefaultRanking();
-        FakeDialogs dialogs;
-        SaveGame(state, dialogs, files_);
+        QCOMPARE(SaveGame(state, files_), kSaved);
         QVERIFY(WriteBytes(files_.savedGamePath() + u".tmp-999-0"_qs, SavedBytes(state).left(100)));
         QVERIFY(WriteBytes(files_.rankingPath() + u".tmp-999-0"_qs, "\"x"));
         GameState loaded;
-        LoadRanking(loaded, dialogs, files_);
-        QVERIFY(LoadGame(loaded, dialogs, files_));
+        LoadRanking(loaded, files_);
+        QCOMPARE(LoadGame(loaded, files_), GameLoad::Loaded);
         QCOMPARE(SavedGame(loaded), AsSaved(state));
-        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
     }
 
     // The next write of a data file removes the temporary files of that file which an
@@ -540,15 +502,14 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(42);
         state.RankingTable = DefaultRanking();
         state.TurnCount = 1;
-        FakeDialogs dialogs;
-        dialogs.promptAnswers = {u"猫"_qs};
-        QVERIFY(EnterRanking(state, dialogs, files_));  // writes "lnk.dat" only
+        QVERIFY(EntersRanking(state, files_));
+        QCOMPARE(StoreRankingEntry(state, u"猫"_qs, files_).write,
+                 RankingWrite::Written);  // writes "lnk.dat" only
         QVERIFY(!QFile::exists(folder_.filePath(rankingLeftover)));
         for (const QString& name : gone)
             QVERIFY2(QFile::exists(folder_.filePath(name)), qPrintable(name));
 
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+        QCOMPARE(SaveGame(state, files_), kSaved);
         QStringList left = StrayFiles(folder_.path());
         left.sort();
         QStringList expected = kept;
@@ -570,9 +531,7 @@ class TestSavedGame : public QObject {
 
         GameState state = GameInPlay(43);
         state.RankingTable = DefaultRanking();
-        FakeDialogs dialogs;
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
+        QCOMPARE(SaveGame(state, files_), kSaved);
         QVERIFY(QFileInfo(files_.savedGamePath()).isSymLink());
         QVERIFY(QFileInfo(files_.rankingPath()).isSymLink());
         QVERIFY(QFileInfo(folder_.filePath(u"middle"_qs)).isSymLink());
@@ -582,10 +541,9 @@ class TestSavedGame : public QObject {
                  (QStringList{u"game"_qs, u"ranking"_qs}));
 
         GameState loaded;
-        LoadRanking(loaded, dialogs, files_);
-        QVERIFY(LoadGame(loaded, dialogs, files_));
+        LoadRanking(loaded, files_);
+        QCOMPARE(LoadGame(loaded, files_), GameLoad::Loaded);
         QCOMPARE(SavedGame(loaded), AsSaved(state));
-        QCOMPARE(dialogs.messages, QStringList{SavedMessage});
     }
 
     // A damaged "lnk.dat" is moved aside with the flag that pointed at the saved game:
@@ -611,8 +569,7 @@ class TestSavedGame : public QObject {
         QFETCH(bool, canKeep);
         QFETCH(QString, message);
         GameState played = GameInPlay(45);
-        FakeDialogs dialogs;
-        SaveGame(played, dialogs, files_);
+        QCOMPARE(SaveGame(played, files_), kSaved);
         QVERIFY(WriteBytes(files_.rankingPath(),
                            ReadBytes(files_.rankingPath()).replace("#TRUE#", "#TRUE")));
         if (!canKeep)
@@ -620,11 +577,12 @@ class TestSavedGame : public QObject {
                 QVERIFY(WriteBytes(folder_.filePath(u"lnk.dat.damaged"_qs +
                                                     (n == 1 ? QString() : QString::number(n))),
                                    "kept"));
+        // As the player meets it: the message at start-up, then continue.
         GameState state;
         FakeDialogs title;
-        LoadRanking(state, title, files_);
+        StartUpRanking(state, title, files_);
         QCOMPARE(title.messages, QStringList{message});
-        QVERIFY(!LoadGame(state, title, files_));
+        QCOMPARE(LoadGame(state, files_), canKeep ? GameLoad::NoSavedGame : GameLoad::Refused);
         QCOMPARE(ReadBytes(files_.savedGamePath()),
                  SavedBytes(played));  // whole, yet not reachable
     }
@@ -640,13 +598,11 @@ class TestSavedGame : public QObject {
         QFETCH(int, mode);
         GameState state = GameInPlay(44);
         state.RankingTable = DefaultRanking();
-        FakeDialogs dialogs;
-        SaveGame(state, dialogs, files_);
+        QCOMPARE(SaveGame(state, files_), kSaved);
         for (const QString& path : {files_.savedGamePath(), files_.rankingPath()})
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
         state.TurnCount = 7;
-        SaveGame(state, dialogs, files_);
-        QCOMPARE(dialogs.messages, (QStringList{SavedMessage, SavedMessage}));
+        QCOMPARE(SaveGame(state, files_), kSaved);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
         for (const QString& path : {files_.savedGamePath(), files_.rankingPath()}) {
             struct stat status {};
@@ -661,36 +617,34 @@ class TestSavedGame : public QObject {
     void writesKeepWhatTheFileGainedMeanwhile() {
         GameState a = GameInPlay(51);
         GameState b = GameInPlay(52);
-        FakeDialogs dialogs;
-        LoadRanking(a, dialogs, files_);
-        LoadRanking(b, dialogs, files_);
+        LoadRanking(a, files_);
+        LoadRanking(b, files_);
         const auto onDisk = [this] { return ReadRankingFile(ReadBytes(files_.rankingPath())); };
 
-        SaveGame(a, dialogs, files_);
-        dialogs.answers = {true};
-        ResetRanking(b, dialogs, files_);  // b read "no saved game" at its start
+        QCOMPARE(SaveGame(a, files_), kSaved);
+        QCOMPARE(ResetRanking(b, files_),
+                 RankingWrite::Written);  // b read "no saved game" at its start
         QVERIFY(onDisk()->savedGameFlag);
 
         a.TurnCount = 1;
-        dialogs.promptAnswers = {u"雲猫"_qs};
-        EnterRanking(a, dialogs, files_);
-        SaveGame(b, dialogs, files_);  // b's table is the default one
+        QVERIFY(EntersRanking(a, files_));
+        QCOMPARE(StoreRankingEntry(a, u"雲猫"_qs, files_).write, RankingWrite::Written);
+        QCOMPARE(SaveGame(b, files_), kSaved);  // b's table is the default one
         QCOMPARE(onDisk()->table[0], (std::array<QString, 2>{u"雲猫"_qs, u"1"_qs}));
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(b));
 
-        dialogs.answers = {true};
-        EraseSavedGame(a, dialogs, files_);
+        QVERIFY(HasSavedGame(a, files_));
+        QCOMPARE(EraseSavedGame(a, files_), Erase::Erased);
         b.TurnCount = 2;
-        dialogs.promptAnswers = {u"孔雀"_qs};
-        EnterRanking(b, dialogs, files_);  // b still holds the flag true
+        QVERIFY(EntersRanking(b, files_));
+        QCOMPARE(StoreRankingEntry(b, u"孔雀"_qs, files_).write,
+                 RankingWrite::Written);  // b still holds the flag true
         QCOMPARE(
             onDisk(),
             (RankingRecord{{{{u"雲猫"_qs, u"1"_qs}, {u"孔雀"_qs, u"2"_qs}, DefaultRanking()[0]}},
                            false}));
 
-        dialogs.answers = {true};
-        EraseSavedGame(b, dialogs, files_);  // already erased by a
-        QCOMPARE(dialogs.messages.last(), NothingToEraseMessage);
+        QCOMPARE(EraseSavedGame(b, files_), Erase::NothingToErase);  // already erased by a
         QVERIFY(!b.SavedGameFlag);
     }
 

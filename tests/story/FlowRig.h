@@ -51,8 +51,8 @@ struct FlowRig {
 
 // What an action could change in a state, for checks that it changed nothing.
 inline auto Snapshot(const GameState& s) {
-    return std::tuple(SavedGame(s), s.DialogueText, s.EventImageKey, s.ChosenField,
-                      s.SavedGameFlag, s.RankingTable);
+    return std::tuple(SavedGame(s), s.DialogueText, s.EventImageKey, s.ChosenField, s.SavedGameFlag,
+                      s.RankingTable);
 }
 
 // Every trait of every person at 50, counters to match: nobody is left to fix.
@@ -74,9 +74,7 @@ inline GameState SavedGameIn(const DataFiles& files, const QString& place, const
     game.StockedPerson = stocked;
     game.TurnCount = turns;
     game.RankingTable = DefaultRanking();
-    FakeDialogs dialogs;
-    SaveGame(game, dialogs, files);
-    if (dialogs.messages != QStringList{SavedMessage})
+    if (SaveGame(game, files).result != SaveOutcome::Result::Saved)
         qFatal("the test's saved game was not written");
     return game;
 }

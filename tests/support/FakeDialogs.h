@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "model/Dialogs.h"
+#include "story/Dialogs.h"
 
 // Records every box shown; answers questions and prompts from queues.
 class FakeDialogs final : public Dialogs {

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "story/Messages.h"
+
+#include <QDir>
+
+namespace {
+
+// keptAs: the name the damaged file was moved to, or empty when it could not be.
+// The flag that says whether a saved game exists went with the file.
+QString DamagedMessage(const QString& keptAs) {
+    QString text = QStringLiteral(
+        "ランキングのファイル（lnk.dat）が壊れていたため、ランキングを最初の状態に戻しました。");
+    if (!keptAs.isEmpty())
+        return text + QStringLiteral(
+                          "元のファイルは「%1」として残してあります。"
+                          "記録したゲームがあっても、つづきからは始められません。")
+                          .arg(keptAs);
+    return text + QStringLiteral(
+                      "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
+                      "残せるようになるまで、ランキングとゲームのデータは記録できず、"
+                      "つづきからも始められません。");
+}
+
+// Characters as the player can see them in a message: one that shows nothing
+// (a byte-order mark, a joiner) is named by its code point.
+QString Visible(const QString& characters) {
+    QString shown;
+    for (char32_t point : QStringView(characters).toUcs4()) {
+        if (QChar::isPrint(point) && !QChar::isSpace(point))
+            shown += QStringView(QChar::fromUcs4(point));
+        else
+            shown += QStringLiteral("（U+%1）").arg(uint(point), 4, 16, QChar(u'0')).toUpper();
+    }
+    return shown;
+}
+
+}  // namespace
+
+QString AveragingRefusalMessage(AveragingRefusal refusal) {
+    switch (refusal) {
+        case AveragingRefusal::SamePerson:
+            return SelfAveragingMessage;
+        case AveragingRefusal::NoPartner:
+            return NoPartnerMessage;
+        case AveragingRefusal::None:
+            break;
+    }
+    return QString();
+}
+
+QString FolderInUseMessage(const DataFiles& files) {
+    return QStringLiteral(
+               "ポロメキアは、このフォルダ（%1）でもう動いています。"
+               "データを守るため、こちらは何も書き込まずに終わります。")
+        .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
+}
+
+QString RankingReadMessage(const RankingRead& read) {
+    if (read.found == RankingRead::Found::Unreadable) return RankingUnreadableMessage;
+    return RankingReadAgainMessage(read);
+}
+
+QString RankingReadAgainMessage(const RankingRead& read) {
+    return read.found == RankingRead::Found::Damaged ? DamagedMessage(read.keptAs) : QString();
+}
+
+QString ResetMessage(RankingWrite write) {
+    switch (write) {
+        case RankingWrite::Written:
+            return RankingResetMessage;
+        case RankingWrite::Unconfirmed:
+            return RankingResetUnconfirmedMessage;
+        case RankingWrite::NotWritten:
+            return RankingWriteFailedMessage;
+        case RankingWrite::Refused:
+            break;
+    }
+    return RankingResetRefusedMessage;
+}
+
+QString NameRefusalMessage(const NameCheck& check) {
+    switch (check.verdict) {
+        case NameCheck::Verdict::Quote:
+            return NameQuoteMessage;
+        case NameCheck::Verdict::OutsideCodePage:
+            return NameCharactersMessage + Visible(check.outside);
+        case NameCheck::Verdict::NotStorable:
+            return NameNotStorableMessage;
+        case NameCheck::Verdict::Accepted:
+        case NameCheck::Verdict::WrongLength:
+            break;
+    }
+    return QString();
+}
+
+QString RankingEntryMessage(RankingWrite write) {
+    switch (write) {
+        case RankingWrite::Unconfirmed:
+            return RankingEntryUnconfirmedMessage;
+        case RankingWrite::Refused:
+            return RankingEntryRefusedMessage;
+        case RankingWrite::Written:
+        case RankingWrite::NotWritten:
+            break;
+    }
+    return QString();
+}
+
+QString SaveMessage(const SaveOutcome& outcome) {
+    switch (outcome.result) {
+        case SaveOutcome::Result::Saved:
+            return SavedMessage;
+        case SaveOutcome::Result::Unconfirmed:
+            return SavedUnconfirmedMessage;
+        case SaveOutcome::Result::NotSaved:
+            return outcome.savedGameExists ? SaveFailedMessage : SaveFailedNoGameMessage;
+        case SaveOutcome::Result::Refused:
+            break;
+    }
+    return SaveRefusedMessage;
+}
+
+QString LoadMessage(GameLoad load) {
+    switch (load) {
+        case GameLoad::Loaded:
+            return QString();
+        case GameLoad::Refused:
+            return ContinueRefusedMessage;
+        case GameLoad::NoSavedGame:
+            return NoSavedGameMessage;
+        case GameLoad::Missing:
+            return SavedGameMissingMessage;
+        case GameLoad::Unreadable:
+            return SavedGameUnreadableMessage;
+        case GameLoad::Damaged:
+            break;
+    }
+    return SavedGameDamagedMessage;
+}
+
+QString EraseMessage(Erase erase) {
+    switch (erase) {
+        case Erase::Erased:
+            return ErasedMessage;
+        case Erase::Unconfirmed:
+            return ErasedUnconfirmedMessage;
+        case Erase::NotErased:
+            return EraseFailedMessage;
+        case Erase::NothingToErase:
+            return NothingToEraseMessage;
+        case Erase::Refused:
+            break;
+    }
+    return EraseRefusedMessage;
+}

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every line and box text of the game beyond the story and the sayings, and
+// which outcome of the rules and the data files the player is told with which
+// text. An empty text means nothing is shown.
+
+#include <QString>
+
+#include "model/Averaging.h"
+#include "storage/DataFiles.h"
+#include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
+
+// The dialogue lines of play.
+inline const QString Greeting = QStringLiteral("雲猫「さてと・・・」");
+inline const QString ClosedMessage = QStringLiteral("この時間、店が開いてないので入れません。");
+inline const QString NobodyHereMessage = QStringLiteral("対象者は、いないようです。");
+inline const QString NoPersonalDataMessage = QStringLiteral("まだ個人データがありません。");
+inline const QString MissionCompleteMessage = QStringLiteral("任務を完了しました！");
+inline const QString NoStockName = QStringLiteral("ストックなし");
+
+// The averaging screen.
+inline const QString AlreadyStockedMessage = QStringLiteral("この人物は既にストックされています");
+inline const QString NobodyStockedMessage = QStringLiteral("誰もストックされていません");
+inline const QString SelfAveragingMessage = QStringLiteral("自分自身とは平均化できません");
+inline const QString NoPartnerMessage = QStringLiteral("平均化する相手が決まっていません");
+
+// The ranking.
+inline const QString RankingResetQuestion = QStringLiteral("ランキングのデータを消去しますか？");
+inline const QString RankingResetMessage = QStringLiteral("ランキングのデータを消去しました");
+inline const QString RankingPromptText =
+    QStringLiteral("ターン数がランクインしました、名前を入力して下さい　　　　　　（６文字まで）");
+inline const QString RankingWriteFailedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+    "確かめて下さい。ランキングは前のままです。");
+inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
+    "ランキングに記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ディスクの状態を確かめて下さい。");
+inline const QString RankingResetUnconfirmedMessage = QStringLiteral(
+    "ランキングのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ディスクの状態を確かめて下さい。");
+inline const QString NameQuoteMessage =
+    QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません");
+// Followed by the characters that cannot be used.
+inline const QString NameCharactersMessage = QStringLiteral("名前に使えない文字があります：");
+// A name whose characters pass one by one but not together.
+inline const QString NameNotStorableMessage =
+    QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい");
+// The ranking entry at the mission's end, when "lnk.dat" could not be written.
+inline const QString RankingEntryRetryQuestion = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+    "確かめてから、もう一度書き込みますか？");
+inline const QString RankingEntryNotStoredMessage = QStringLiteral(
+    "今回のターン数はランキングのファイル（lnk.dat）に記録されていません。"
+    "このあと見るランキングには入っていますが、次に起動したときには前のランキングに戻ります。");
+
+// Start-up, when "lnk.dat" is there but cannot be read.
+inline const QString RankingUnreadableMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めませんでした。ファイルはそのまま残してあります。"
+    "読み込めるようになるまで、ランキングとゲームのデータは記録できません。");
+// An operation that would rewrite "lnk.dat" while it still cannot be read.
+inline const QString RankingEntryRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数をランキングに記録できません"
+    "でした。lnk.dat はそのまま残っています。");
+inline const QString RankingResetRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、ランキングのデータを消去できませんでした。"
+    "lnk.dat はそのまま残っています。");
+
+// The saved game.
+inline const QString SavedMessage = QStringLiteral("ゲームのデータを記録しました");
+// Nothing was replaced: both files are as they were, and a game was saved before.
+inline const QString SaveFailedMessage = QStringLiteral(
+    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    "前に記録したデータはそのまま残っています。");
+// "lnk.dat" says there is no saved game, before as after: nothing was replaced,
+// or "bnt.dat" was but the flag could not follow.
+inline const QString SaveFailedNoGameMessage = QStringLiteral(
+    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    "つづきから始められるデータはありません。");
+// The new game is in place and "lnk.dat" points at it, but not everything was
+// confirmed on disk.
+inline const QString SavedUnconfirmedMessage = QStringLiteral(
+    "ゲームのデータを記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
+// Whether a game was saved before is in the file that cannot be read.
+inline const QString SaveRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを記録できませんでした。"
+    "どのファイルにも書き込んでいません。");
+inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
+inline const QString ContinueRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"
+    "つづきから始められません");
+inline const QString SavedGameMissingMessage =
+    QStringLiteral("記録したゲームのデータ（bnt.dat）が見つからないため、つづきから始められません");
+inline const QString SavedGameUnreadableMessage =
+    QStringLiteral("記録したゲームのデータ（bnt.dat）を読み込めないため、つづきから始められません");
+inline const QString SavedGameDamagedMessage =
+    QStringLiteral("記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません");
+inline const QString NothingToEraseMessage = QStringLiteral("消去するデータはありません");
+inline const QString EraseQuestion = QStringLiteral("ゲームのデータを消去しますか？");
+inline const QString ErasedMessage = QStringLiteral("ゲームのデータを消去しました");
+inline const QString EraseFailedMessage = QStringLiteral(
+    "ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。"
+    "記録したゲームはそのまま残っています。");
+inline const QString ErasedUnconfirmedMessage = QStringLiteral(
+    "ゲームのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ディスクの状態を確かめて下さい。");
+inline const QString EraseRefusedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを消去できませんでした。"
+    "lnk.dat はそのまま残っています。");
+
+QString AveragingRefusalMessage(AveragingRefusal refusal);
+
+// Start-up, when another copy of the game uses the folder: this copy then ends
+// without writing anything.
+QString FolderInUseMessage(const DataFiles& files);
+
+// "lnk.dat" read at start-up, or read again before an operation (which then
+// says nothing of a file it still cannot read: its refusal does).
+QString RankingReadMessage(const RankingRead& read);
+QString RankingReadAgainMessage(const RankingRead& read);
+
+QString ResetMessage(RankingWrite write);
+// A name refused by the prompt; a name of the wrong length is asked again silently.
+QString NameRefusalMessage(const NameCheck& check);
+// One stored ranking entry (a failed write is asked about instead).
+QString RankingEntryMessage(RankingWrite write);
+
+QString SaveMessage(const SaveOutcome& outcome);
+QString LoadMessage(GameLoad load);
+QString EraseMessage(Erase erase);
