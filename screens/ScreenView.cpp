@@ -66,26 +66,23 @@ QWidget* ScreenView::focusWidget(Focus focus) const {
     return nullptr;
 }
 
-void ScreenView::showPicture(Screen screen, const QString& key) {
-    switch (screen) {
-        case Screen::Title:
+void ScreenView::showPicture(Picture which, const QString& key) {
+    switch (which) {
+        case Picture::TitleFrame:
             screens_.title().Imageタイトル->showPicture(key);
             break;
-        case Screen::Story:
+        case Picture::Story:
             screens_.story().Imageイベント->showPicture(key);
             break;
-        case Screen::Main:
+        case Picture::Place:
             screens_.main().Image場所->showPicture(key);
             break;
-        case Screen::Averaging:
-        case Screen::PersonalData:
-            break;  // no picture element of their own
     }
 }
 
-void ScreenView::setDialogueLine(Screen screen, const QString& text) {
-    if (screen == Screen::Main) screens_.main().Label台詞->setText(text);
-    if (screen == Screen::Story) screens_.story().Label台詞->setText(text);
+void ScreenView::setDialogueLine(Line which, const QString& text) {
+    QLabel* line = which == Line::Main ? screens_.main().Label台詞 : screens_.story().Label台詞;
+    line->setText(text);
 }
 
 void ScreenView::setStatus(Status which, const QString& text) {

@@ -19,8 +19,8 @@ class ScreenView final : public GameView {
   public:
     ScreenView(Screens& screens, Clock& clock);
 
-    void showPicture(Screen screen, const QString& key) override;
-    void setDialogueLine(Screen screen, const QString& text) override;
+    void showPicture(Picture which, const QString& key) override;
+    void setDialogueLine(Line which, const QString& text) override;
     void setStatus(Status which, const QString& text) override;
     void setTitleTimerInterval(int milliseconds) override;
     void switchScreen(Screen from, Screen to, Focus focus) override;

@@ -42,9 +42,9 @@ void GameFlow::AverageTraitButton(int trait) {
 void GameFlow::ReturnToMainScreen() {
     if (!playing()) return;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
-    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString());
     FillMainStatus();
-    view_.showPicture(GameView::Screen::Main, picture);
+    view_.showPicture(GameView::Picture::Place, picture);
     view_.switchScreen(GameView::Screen::Averaging, GameView::Screen::Main,
                        GameView::Focus::Search);
     if (state_.PersonsLeft <= 0) CompleteMission();

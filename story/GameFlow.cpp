@@ -16,9 +16,8 @@ GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource&
       lock_(files_) {}
 
 void GameFlow::ShowDialogue() {
-    const auto screen =
-        state_.StoryStep == PlayStep ? GameView::Screen::Main : GameView::Screen::Story;
-    view_.setDialogueLine(screen, state_.DialogueText);
+    const auto line = state_.StoryStep == PlayStep ? GameView::Line::Main : GameView::Line::Story;
+    view_.setDialogueLine(line, state_.DialogueText);
 }
 
 bool GameFlow::playing() const {
@@ -33,7 +32,7 @@ QString GameFlow::StockName() const {
 // The main screen as play begins, new or continued: every status value, the
 // greeting in the dialogue line.
 void GameFlow::FillMainScreenForPlay() {
-    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString());
     view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
     FillMainStatus();
     state_.DialogueText = Greeting;

@@ -24,13 +24,18 @@ class GameView {
     enum class Focus { None, Search, AveragingBack, PersonalDataBack };
     // The two panels of the averaging screen.
     enum class Panel { Stock, Front };
+    // The three picture elements: the title's frame, the story's picture and the
+    // main screen's place.
+    enum class Picture { TitleFrame, Story, Place };
+    // The two dialogue lines: the story screen's and the main screen's.
+    enum class Line { Story, Main };
 
     virtual ~GameView() = default;
 
-    // The picture element of a screen (title frame, story picture, place picture), by key.
-    virtual void showPicture(Screen screen, const QString& key) = 0;
-    // The dialogue line of the story or main screen, set directly.
-    virtual void setDialogueLine(Screen screen, const QString& text) = 0;
+    // A picture element, by the key of its picture.
+    virtual void showPicture(Picture which, const QString& key) = 0;
+    // A dialogue line, set directly.
+    virtual void setDialogueLine(Line which, const QString& text) = 0;
     virtual void setStatus(Status which, const QString& text) = 0;
     virtual void setTitleTimerInterval(int milliseconds) = 0;
 

@@ -20,13 +20,13 @@ void GameFlow::CompleteMission() {
     view_.wait(2);
 
     if (const auto ranking = EnterRankingAtMissionEnd(state_, dialogs_, files_))
-        view_.setDialogueLine(GameView::Screen::Main, *ranking);
+        view_.setDialogueLine(GameView::Line::Main, *ranking);
     view_.paintNow();
     view_.wait(3);
 
     const StoryStepText& ending = StoryStepAt(EndingStep);
-    view_.showPicture(GameView::Screen::Story, ending.picture);
-    view_.setDialogueLine(GameView::Screen::Story, QString());
+    view_.showPicture(GameView::Picture::Story, ending.picture);
+    view_.setDialogueLine(GameView::Line::Story, QString());
     state_.StoryStep = EndingStep;
     state_.DialogueText = ending.text;
     ShowDialogue();

@@ -11,7 +11,7 @@ void GameFlow::OpenPersonalData() {
         ShowDialogue();
         return;
     }
-    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString());
     state_.MetList[MetCursorEntry] = 0;
     ShowPersonalData();
     view_.switchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
@@ -46,7 +46,7 @@ void GameFlow::PreviousPerson() {
 
 void GameFlow::BackFromPersonalData() {
     if (!playing()) return;
-    view_.showPicture(GameView::Screen::Main,
+    view_.showPicture(GameView::Picture::Place,
                       PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_)));
     view_.switchScreen(GameView::Screen::PersonalData, GameView::Screen::Main,
                        GameView::Focus::Search);

@@ -10,14 +10,14 @@
 
 void GameFlow::MoveToPlace(const QString& place) {
     if (!playing() || place == state_.CurrentPlace) return;
-    view_.setDialogueLine(GameView::Screen::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString());
     const int hour = CurrentHour(clock_);
     if (!IsOpen(place, hour)) {
         state_.DialogueText = ClosedMessage;
         ShowDialogue();
         return;
     }
-    view_.showPicture(GameView::Screen::Main, PlacePictureKey(place, hour));
+    view_.showPicture(GameView::Picture::Place, PlacePictureKey(place, hour));
     state_.CurrentPlace = place;
     view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
     CountTurn(state_);
@@ -77,7 +77,7 @@ void GameFlow::NextSaying() {
 
 void GameFlow::ShowRanking() {
     if (!playing()) return;
-    view_.setDialogueLine(GameView::Screen::Main, RankingText(state_));
+    view_.setDialogueLine(GameView::Line::Main, RankingText(state_));
 }
 
 void GameFlow::ResetRanking() {

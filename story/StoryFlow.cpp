@@ -16,7 +16,7 @@ void GameFlow::AdvanceStory() {
         HandOverToPlay();
         return;
     }
-    view_.showPicture(GameView::Screen::Story, state_.EventImageKey);
+    view_.showPicture(GameView::Picture::Story, state_.EventImageKey);
     if (state_.StoryStep < FinalStep) ShowDialogue();
 }
 
@@ -24,7 +24,7 @@ void GameFlow::StoryScript() {
     if (state_.StoryStep == PlayStep) {
         // The progress line goes straight to the story screen, which stays up.
         GeneratePeople(state_, random_, [this](const QString& line) {
-            view_.setDialogueLine(GameView::Screen::Story, line);
+            view_.setDialogueLine(GameView::Line::Story, line);
         });
         return;
     }
@@ -36,7 +36,7 @@ void GameFlow::StoryScript() {
 
 void GameFlow::HandOverToPlay() {
     const int hour = CurrentHour(clock_);
-    view_.showPicture(GameView::Screen::Main, PlacePictureKey(state_.CurrentPlace, hour));
+    view_.showPicture(GameView::Picture::Place, PlacePictureKey(state_.CurrentPlace, hour));
     FillMainScreenForPlay();
     view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::None);
 }

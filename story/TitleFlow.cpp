@@ -37,14 +37,14 @@ bool GameFlow::StartUp() {
     }
     StartUpRanking(state_, dialogs_, files_);
     titleAnimationStep_ = FirstTitleStep;
-    view_.showPicture(GameView::Screen::Title, FirstTitleFrame);
+    view_.showPicture(GameView::Picture::TitleFrame, FirstTitleFrame);
     return true;
 }
 
 void GameFlow::AnimateTitle() {
     if (titleAnimationStep_ < 1 || titleAnimationStep_ >= int(TitleFrames.size())) return;
     const TitleFrame& frame = TitleFrames[titleAnimationStep_];
-    view_.showPicture(GameView::Screen::Title, QString::fromUtf16(frame.picture));
+    view_.showPicture(GameView::Picture::TitleFrame, QString::fromUtf16(frame.picture));
     titleAnimationStep_ = frame.nextStep;
     if (frame.interval) view_.setTitleTimerInterval(frame.interval);
 }
@@ -54,7 +54,7 @@ void GameFlow::StartNewGame() {
     gameBegun_ = true;
     ResetForNewGame(state_, random_);
     const StoryStepText& opening = StoryStepAt(0);
-    view_.showPicture(GameView::Screen::Story, opening.picture);
+    view_.showPicture(GameView::Picture::Story, opening.picture);
     view_.switchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
     state_.DialogueText = opening.text;
     ShowDialogue();
@@ -66,6 +66,6 @@ void GameFlow::ContinueGame() {
     gameBegun_ = true;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
     FillMainScreenForPlay();
-    view_.showPicture(GameView::Screen::Main, picture);
+    view_.showPicture(GameView::Picture::Place, picture);
     view_.switchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
 }

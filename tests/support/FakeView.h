@@ -47,11 +47,16 @@ class FakeView final : public GameView {
     }
     QString statusText(Status which) const { return value(status, which); }
 
-    void showPicture(Screen screen, const QString& key) override {
+    // Kept by the screen each picture element and line stands on.
+    void showPicture(Picture which, const QString& key) override {
+        const Screen screen = which == Picture::TitleFrame ? Screen::Title
+                              : which == Picture::Story    ? Screen::Story
+                                                           : Screen::Main;
         pictures[screen] = key;
         log << QStringLiteral("picture %1 %2").arg(name(screen), key);
     }
-    void setDialogueLine(Screen screen, const QString& text) override {
+    void setDialogueLine(Line which, const QString& text) override {
+        const Screen screen = which == Line::Main ? Screen::Main : Screen::Story;
         lines[screen] << text;
         log << QStringLiteral("line %1 %2").arg(name(screen), text);
     }

@@ -53,18 +53,18 @@ void sampleGame(GameState& state) {
 
 void fillTitle(Screens& screens, GameView& view) {
     screens.title().Timer1->stop();
-    view.showPicture(GameView::Screen::Title, u"タイトル画面4"_qs);
+    view.showPicture(GameView::Picture::TitleFrame, u"タイトル画面4"_qs);
 }
 
 // Step 34 of the story: the sage explains averaging with its picture.
 void fillStory(GameView& view) {
     constexpr int step = 34;
-    view.showPicture(GameView::Screen::Story, StoryStepAt(step).picture);
-    view.setDialogueLine(GameView::Screen::Story, StoryStepAt(step).text);
+    view.showPicture(GameView::Picture::Story, StoryStepAt(step).picture);
+    view.setDialogueLine(GameView::Line::Story, StoryStepAt(step).text);
 }
 
 void fillMain(Screens& screens, GameView& view, const GameState& state) {
-    view.showPicture(GameView::Screen::Main, PlacePictureKey(state.CurrentPlace, kHour));
+    view.showPicture(GameView::Picture::Place, PlacePictureKey(state.CurrentPlace, kHour));
     view.setStatus(GameView::Status::Place, state.CurrentPlace);
     view.setStatus(GameView::Status::Stock,
                    state.PersonTable[PersonIndex(state.StockedPerson)][Field::Name]);
@@ -73,7 +73,7 @@ void fillMain(Screens& screens, GameView& view, const GameState& state) {
     view.setStatus(GameView::Status::Turns, QString::number(state.TurnCount));
     screens.main().Combo移動->setCurrentIndex(0);
     // The menu's ranking, three lines, in the dialogue line.
-    view.setDialogueLine(GameView::Screen::Main, RankingText(state));
+    view.setDialogueLine(GameView::Line::Main, RankingText(state));
 }
 
 void fillAveraging(GameView& view, const GameState& state) {
