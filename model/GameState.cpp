@@ -7,7 +7,7 @@
 
 namespace {
 
-const char16_t* const kNames[NamePoolSize] = {
+const char16_t* const NamePoolParts[NamePoolSize] = {
     // Surnames, entries 0..69.
     u"木村",
     u"竹内",
@@ -163,7 +163,7 @@ void ResetForNewGame(GameState& s, RandomSource& random) {
     s.ItemsLeft = MaxItemsLeft;
     s.MetList[MetCountEntry] = 0;
     s.MetList[MetCursorEntry] = 1;
-    for (int i = 0; i < NamePoolSize; ++i) s.NamePool[i] = QString::fromUtf16(kNames[i]);
+    for (int i = 0; i < NamePoolSize; ++i) s.NamePool[i] = QString::fromUtf16(NamePoolParts[i]);
     s.LastSaying = 1;
     BuildPlaceSchedule(s, random);
     s.StoryStep = 0;

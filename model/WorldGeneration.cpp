@@ -18,7 +18,7 @@ int Draw(RandomSource& random, int n) {
     return RandomInt(n, random.next());
 }
 
-const QString kBlock = QStringLiteral("■■■■■");
+const QString Block = QStringLiteral("■■■■■");
 
 // Whether a person before p has these eyes already.
 bool EyesTaken(const GameState& s, int p, const QString& key) {
@@ -148,7 +148,7 @@ void AssignFaceKeys(GameState& s, RandomSource& random) {
 
 void GeneratePeople(GameState& s, RandomSource& random, const GenerationProgress& progress) {
     const auto block = [&] {
-        s.DialogueText += kBlock;
+        s.DialogueText += Block;
         if (progress) progress(s.DialogueText);
     };
     ClearPersonTable(s);

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kValuesPerRecord = 7;
-constexpr int kLongestName = 6;
+constexpr int ValuesPerRecord = 7;
+constexpr int LongestName = 6;
 
 constexpr qsizetype DigitsOf(std::int64_t n) {
     return n < 10 ? 1 : 1 + DigitsOf(n / 10);
@@ -117,9 +117,9 @@ std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes) {
     const std::optional<QString> text = DecodeCp932(bytes);
     if (!text) return std::nullopt;
     const std::optional<QList<RecordValue>> values = SplitRecords(*text);
-    if (!values || values->isEmpty() || values->size() % kValuesPerRecord != 0) return std::nullopt;
+    if (!values || values->isEmpty() || values->size() % ValuesPerRecord != 0) return std::nullopt;
     RankingRecord record;
-    for (qsizetype first = 0; first < values->size(); first += kValuesPerRecord) {
+    for (qsizetype first = 0; first < values->size(); first += ValuesPerRecord) {
         for (int row = 0; row < 3; ++row) {
             const std::optional<QString> name = TextValue((*values)[first + 2 * row]);
             const std::optional<QString> turns = TextValue((*values)[first + 2 * row + 1]);
@@ -194,7 +194,7 @@ bool EntersRanking(GameState& state, const DataFiles& files) {
 NameCheck CheckRankingName(const QString& name) {
     // Characters, not UTF-16 units: a character outside the BMP counts one.
     const qsizetype length = QStringView(name).toUcs4().size();
-    if (length == 0 || length > kLongestName) return {NameCheck::Verdict::WrongLength, QString()};
+    if (length == 0 || length > LongestName) return {NameCheck::Verdict::WrongLength, QString()};
     // The file has no escape for a quote, and only code page 932 characters.
     if (name.contains(u'"')) return {NameCheck::Verdict::Quote, QString()};
     const QString outside = CharactersOutsideCp932(name);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kCodePage = "windows-31j";
+constexpr const char* CodePage = "windows-31j";
 
 // Marks typed on Linux that code page 932 holds under the code points used on
 // Windows; the converter writes nothing for the former.
@@ -41,7 +41,7 @@ QString WithWindowsMarks(const QString& text) {
 }  // namespace
 
 std::optional<QByteArray> EncodeCp932(const QString& text) {
-    QStringEncoder encoder(kCodePage, QStringConverter::Flag::Stateless);
+    QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
     if (!encoder.isValid()) return std::nullopt;
     QByteArray bytes = encoder.encode(WithWindowsMarks(text));
     if (encoder.hasError()) return std::nullopt;
@@ -61,7 +61,7 @@ QString CharactersOutsideCp932(const QString& text) {
 
 std::optional<QString> DecodeCp932(QByteArrayView bytes) {
     // Stateless: a lead byte left at the end is an error, not kept for later.
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) return std::nullopt;
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return std::nullopt;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFieldCount = std::tuple_size_v<PersonRecord>;
+constexpr int FieldCount = std::tuple_size_v<PersonRecord>;
 
 bool IsPersonOrNobody(const QString& text) {
     return text == NoPerson || PersonIndex(text) >= 0;
@@ -151,7 +151,7 @@ std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
     g.SavedGameFlag = in.boolean();
     for (std::int16_t& entry : g.MetList)
         entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    for (int f = 0; f < kFieldCount; ++f)
+    for (int f = 0; f < FieldCount; ++f)
         for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
@@ -177,7 +177,7 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
         w.integer(entry);
         w.endRecord();
     }
-    for (int f = 0; f < kFieldCount; ++f) {
+    for (int f = 0; f < FieldCount; ++f) {
         for (int p = 0; p < PersonCount; ++p) {
             w.text(g.PersonTable[p][f]);
             w.endRecord();

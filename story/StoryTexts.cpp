@@ -13,10 +13,10 @@ namespace {
 
 // The steps with words: the opening and the ending. Step 45 generates the
 // people and shows their progress instead; step 56 shows nothing new.
-constexpr int kLastTextStep = FinalStep - 1;
+constexpr int LastTextStep = FinalStep - 1;
 
 struct Texts {
-    std::array<StoryStepText, kLastTextStep + 1> steps;
+    std::array<StoryStepText, LastTextStep + 1> steps;
     std::array<QStringList, SayingCount + 1> pieces;  // index 0 unused
     std::array<QString, SayingCount + 1> sayings;     // index 0 unused
     QStringList faults;
@@ -36,7 +36,7 @@ Texts Load() {
     Texts texts;
 
     QList<int> steps;
-    for (int step = 0; step <= kLastTextStep; ++step) {
+    for (int step = 0; step <= LastTextStep; ++step) {
         if (step != PlayStep) steps << step;
     }
     const QString storyPath = u":/story/story.txt"_qs;
@@ -69,7 +69,7 @@ const Texts& TheTexts() {
 
 const StoryStepText& StoryStepAt(int step) {
     static const StoryStepText none;
-    if (step < 0 || step > kLastTextStep) return none;
+    if (step < 0 || step > LastTextStep) return none;
     return TheTexts().steps[step];
 }
 

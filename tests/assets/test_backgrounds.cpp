@@ -21,7 +21,7 @@ using Pictures::Background;
 
 namespace {
 
-const QList<std::pair<const char*, Background>> kBackgrounds = {
+const QList<std::pair<const char*, Background>> Backgrounds = {
     {"story", Background::イベント画面},
     {"main", Background::メイン画面},
     {"averaging", Background::平均化画面},
@@ -106,7 +106,7 @@ class TestBackgrounds : public QObject {
 void TestBackgrounds::sizeAndCoverage_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<qreal>("dpr");
-    for (const auto& [name, which] : kBackgrounds) {
+    for (const auto& [name, which] : Backgrounds) {
         QTest::addRow("%s@1", name) << int(which) << 1.0;
         QTest::addRow("%s@2", name) << int(which) << 2.0;
     }
@@ -131,10 +131,10 @@ void TestBackgrounds::sizeAndCoverage() {
 
 // Each screen has its own background: any two differ in a large share of pixels.
 void TestBackgrounds::allDiffer() {
-    for (int a = 0; a < kBackgrounds.size(); ++a)
-        for (int b = a + 1; b < kBackgrounds.size(); ++b) {
-            const QImage first = image(kBackgrounds[a].second, 1.0);
-            const QImage second = image(kBackgrounds[b].second, 1.0);
+    for (int a = 0; a < Backgrounds.size(); ++a)
+        for (int b = a + 1; b < Backgrounds.size(); ++b) {
+            const QImage first = image(Backgrounds[a].second, 1.0);
+            const QImage second = image(Backgrounds[b].second, 1.0);
             int differing = 0;
             for (int y = 0; y < 300; ++y)
                 for (int x = 0; x < 400; ++x) {
@@ -146,8 +146,8 @@ void TestBackgrounds::allDiffer() {
                 }
             QVERIFY2(differing > 400 * 300 / 5,
                      qPrintable(QStringLiteral("%1 and %2 differ in only %3 pixels")
-                                    .arg(QLatin1String(kBackgrounds[a].first),
-                                         QLatin1String(kBackgrounds[b].first))
+                                    .arg(QLatin1String(Backgrounds[a].first),
+                                         QLatin1String(Backgrounds[b].first))
                                     .arg(differing)));
         }
 }
@@ -157,7 +157,7 @@ void TestBackgrounds::whiteTextReads_data() {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<qreal>("dpr");
     int labels = 0;
-    for (const auto& [name, which] : kBackgrounds) {
+    for (const auto& [name, which] : Backgrounds) {
         const std::unique_ptr<ScreenPage> screen = ScreenOn(which);
         for (QLabel* label : whiteOnBackground(*screen)) {
             ++labels;

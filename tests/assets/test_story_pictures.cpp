@@ -14,10 +14,10 @@ using Pictures::Set;
 namespace {
 
 // Every key the story steps put on screen, openings then endings.
-const QStringList kStoryKeys = {u"オープニング1"_qs, u"オープニング2"_qs, u"オープニング3"_qs,
-                                u"オープニング4"_qs, u"オープニング5"_qs, u"オープニング6"_qs,
-                                u"オープニング7"_qs, u"エンディング1"_qs, u"エンディング2"_qs,
-                                u"エンディング3"_qs, u"エンディング4"_qs};
+const QStringList StoryKeys = {u"オープニング1"_qs, u"オープニング2"_qs, u"オープニング3"_qs,
+                               u"オープニング4"_qs, u"オープニング5"_qs, u"オープニング6"_qs,
+                               u"オープニング7"_qs, u"エンディング1"_qs, u"エンディング2"_qs,
+                               u"エンディング3"_qs, u"エンディング4"_qs};
 
 QImage storyImage(const QString& key, qreal dpr = 1.0) {
     return Pictures::picture(Set::ImageListイベント, key, dpr)
@@ -40,13 +40,13 @@ class TestStoryPictures : public QObject {
 
 // The story set offers exactly the keys the steps name, so no step shows a blank frame.
 void TestStoryPictures::everyStepKeyIsInTheSet() {
-    QCOMPARE(Pictures::keys(Set::ImageListイベント), kStoryKeys);
+    QCOMPARE(Pictures::keys(Set::ImageListイベント), StoryKeys);
 }
 
 void TestStoryPictures::everyStoryPictureFillsItsFrame_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<qreal>("dpr");
-    for (const QString& key : kStoryKeys)
+    for (const QString& key : StoryKeys)
         for (qreal dpr : {1.0, 2.0}) QTest::addRow("%s@%g", qPrintable(key), dpr) << key << dpr;
 }
 
@@ -66,23 +66,23 @@ void TestStoryPictures::everyStoryPictureFillsItsFrame() {
 // same file copied, nor so alike that a player would not notice the change.
 void TestStoryPictures::noTwoStoryPicturesAlike() {
     QList<QImage> images;
-    for (const QString& key : kStoryKeys) images << storyImage(key);
+    for (const QString& key : StoryKeys) images << storyImage(key);
     for (int i = 0; i < images.size(); ++i)
         for (int j = i + 1; j < images.size(); ++j) {
             const double difference = meanDifference(images[i], images[j]);
             QVERIFY2(difference > 8.0,
-                     qPrintable(kStoryKeys[i] + u" and "_qs + kStoryKeys[j] +
-                                u" barely differ: "_qs + QString::number(difference)));
+                     qPrintable(StoryKeys[i] + u" and "_qs + StoryKeys[j] + u" barely differ: "_qs +
+                                QString::number(difference)));
         }
 }
 
 // The ending turns quiet and dim: each ending picture is darker than any opening one.
 void TestStoryPictures::endingIsDimmerThanOpening() {
     double dimmestOpening = 256;
-    for (const QString& key : kStoryKeys)
+    for (const QString& key : StoryKeys)
         if (key.startsWith(u"オープニング"_qs))
             dimmestOpening = qMin(dimmestOpening, meanLuminance(storyImage(key)));
-    for (const QString& key : kStoryKeys)
+    for (const QString& key : StoryKeys)
         if (key.startsWith(u"エンディング"_qs)) {
             const double light = meanLuminance(storyImage(key));
             QVERIFY2(light < dimmestOpening,

@@ -16,11 +16,11 @@ using Pictures::Set;
 namespace {
 
 // The keys of both sets, written out here rather than taken from the lookup.
-const QStringList kTitleKeys{u"タイトル画面1"_qs, u"タイトル画面2"_qs, u"タイトル画面3"_qs,
-                             u"タイトル画面4"_qs, u"タイトル画面5"_qs};
-const QStringList kPlaceKeys{u"公園昼"_qs,         u"公園夜"_qs,           u"カフェ昼"_qs,
-                             u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
-                             u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
+const QStringList TitleKeys{u"タイトル画面1"_qs, u"タイトル画面2"_qs, u"タイトル画面3"_qs,
+                            u"タイトル画面4"_qs, u"タイトル画面5"_qs};
+const QStringList PlaceKeys{u"公園昼"_qs,         u"公園夜"_qs,           u"カフェ昼"_qs,
+                            u"カフェ夜"_qs,       u"デパート"_qs,         u"スポーツジム"_qs,
+                            u"ゲームセンター"_qs, u"レンタルビデオ屋"_qs, u"コンビニ"_qs};
 
 QStringList sorted(QStringList list) {
     list.sort();
@@ -46,16 +46,16 @@ class TestTitlePlaces : public QObject {
 
 // The lookup offers the five title frames and the nine place pictures, no other key.
 void TestTitlePlaces::setsHoldExactlyTheirKeys() {
-    QCOMPARE(sorted(Pictures::keys(Set::ImageListタイトル画面)), sorted(kTitleKeys));
-    QCOMPARE(sorted(Pictures::keys(Set::ImageList場所)), sorted(kPlaceKeys));
+    QCOMPARE(sorted(Pictures::keys(Set::ImageListタイトル画面)), sorted(TitleKeys));
+    QCOMPARE(sorted(Pictures::keys(Set::ImageList場所)), sorted(PlaceKeys));
 }
 
 void TestTitlePlaces::everyPictureFillsItsFrame_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<QString>("key");
     QTest::addColumn<qreal>("dpr");
-    for (const auto& [set, keys] : {std::pair{Set::ImageListタイトル画面, kTitleKeys},
-                                    std::pair{Set::ImageList場所, kPlaceKeys}})
+    for (const auto& [set, keys] : {std::pair{Set::ImageListタイトル画面, TitleKeys},
+                                    std::pair{Set::ImageList場所, PlaceKeys}})
         for (const QString& key : keys)
             for (qreal dpr : {1.0, 2.0})
                 QTest::addRow("%s@%g", qPrintable(key), dpr) << int(set) << key << dpr;
@@ -83,11 +83,11 @@ void TestTitlePlaces::everyPlaceHasItsPictureAtEveryHour() {
         for (int hour = 0; hour < 24; ++hour) {
             const QString key = PlacePictureKey(place, hour);
             const QString where = u"%1 at %2 o'clock: %3"_qs.arg(place).arg(hour).arg(key);
-            QVERIFY2(kPlaceKeys.contains(key), qPrintable(where));
+            QVERIFY2(PlaceKeys.contains(key), qPrintable(where));
             QVERIFY2(!Pictures::picture(Set::ImageList場所, key).isNull(), qPrintable(where));
             shown.insert(key);
         }
-    QCOMPARE(shown.size(), kPlaceKeys.size());
+    QCOMPARE(shown.size(), PlaceKeys.size());
 }
 
 void TestTitlePlaces::titleFramesGrowBrighter_data() {
@@ -101,7 +101,7 @@ void TestTitlePlaces::titleFramesGrowBrighter_data() {
 void TestTitlePlaces::titleFramesGrowBrighter() {
     QFETCH(qreal, dpr);
     double previous = -1;
-    for (const QString& key : kTitleKeys) {
+    for (const QString& key : TitleKeys) {
         const QPixmap frame = Pictures::picture(Set::ImageListタイトル画面, key, dpr);
         const double luminance = meanLuminance(frame);
         QVERIFY2(luminance > previous,

@@ -14,15 +14,15 @@ Q_DECLARE_METATYPE(AveragingRefusal)
 
 namespace {
 
-constexpr int kTrait = 9;  // 積極度
-constexpr int kField = kTrait + 2;
+constexpr int Trait = 9;  // 積極度
+constexpr int TraitField = Trait + 2;
 
 // A generated world with person 4 in front and person 7 in stock.
 GameState Fixture() {
     GameState s = NewWorld(11);
     s.FacingPerson = u"4"_qs;
     s.StockedPerson = u"7"_qs;
-    s.ChosenField = kField;
+    s.ChosenField = TraitField;
     return s;
 }
 
@@ -67,8 +67,8 @@ class TestAveraging : public QObject {
         QFETCH(LabelColour, stockColour);
 
         GameState s = Fixture();
-        s.PersonTable[4][kField] = QString::number(front);
-        s.PersonTable[7][kField] = QString::number(stock);
+        s.PersonTable[4][TraitField] = QString::number(front);
+        s.PersonTable[7][TraitField] = QString::number(stock);
         Recount(s);
         const int items = s.ItemsLeft;
         const int turns = s.TurnCount;
@@ -80,9 +80,9 @@ class TestAveraging : public QObject {
 
         QVERIFY(r.carriedOut);
         QCOMPARE(r.refusal, AveragingRefusal::None);
-        QCOMPARE(s.PersonTable[4][kField], QString::number(frontAfter));
-        QCOMPARE(s.PersonTable[7][kField], QString::number(stockAfter));
-        QCOMPARE(r.trait, kTrait);
+        QCOMPARE(s.PersonTable[4][TraitField], QString::number(frontAfter));
+        QCOMPARE(s.PersonTable[7][TraitField], QString::number(stockAfter));
+        QCOMPARE(r.trait, Trait);
         QCOMPARE(r.frontText, QString::number(frontAfter));
         QCOMPARE(r.stockText, QString::number(stockAfter));
         QCOMPARE(r.frontColour, frontColour);
@@ -94,7 +94,7 @@ class TestAveraging : public QObject {
         // Only the chosen trait moved.
         const GameState before = Fixture();
         for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
-            if (f != kField) QCOMPARE(s.PersonTable[4][f], before.PersonTable[4][f]);
+            if (f != TraitField) QCOMPARE(s.PersonTable[4][f], before.PersonTable[4][f]);
     }
 
     void refusals_data() {
@@ -129,8 +129,8 @@ class TestAveraging : public QObject {
         GameState s = Fixture();
         for (auto& person : s.PersonTable)
             for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
-        s.PersonTable[4][kField] = u"60"_qs;
-        s.PersonTable[7][kField] = u"40"_qs;
+        s.PersonTable[4][TraitField] = u"60"_qs;
+        s.PersonTable[7][TraitField] = u"40"_qs;
         Recount(s);
         AverageTrait(s);
         QCOMPARE(s.ItemsLeft, 0);

@@ -14,12 +14,12 @@
 namespace {
 
 // Slots each place may be scheduled in.
-const QList<QSet<int>> kWindows = {
+const QList<QSet<int>> Windows = {
     {0, 1, 2, 3, 4, 5, 6, 7}, {3, 4, 5, 6},       {2, 3, 4, 5, 6},          {3, 4, 5, 6},
     {0, 1, 2, 3, 4, 5, 6, 7}, {0, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7},
 };
 
-constexpr int kSeeds = 300;
+constexpr int Seeds = 300;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ class TestWorldGeneration : public QObject {
     // Every person has three appointments in three different slots, each inside the
     // place's window, and no cell holds two people.
     void scheduleOverManySeeds() {
-        for (int seed = 1; seed <= kSeeds; ++seed) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
             GameState s;
             SeededRandom random(seed);
             ResetForNewGame(s, random);
@@ -41,7 +41,7 @@ class TestWorldGeneration : public QObject {
                     if (cell.isEmpty()) continue;
                     const int p = PersonIndex(cell);
                     QVERIFY2(p >= 0, qPrintable(cell));
-                    QVERIFY2(kWindows[place].contains(slot),
+                    QVERIFY2(Windows[place].contains(slot),
                              qPrintable(QStringLiteral("seed %1: person %2 at place %3 slot %4")
                                             .arg(seed)
                                             .arg(p)
@@ -61,7 +61,7 @@ class TestWorldGeneration : public QObject {
     // traits summing to 500 with no 50 before person 9, the fix counters agreeing with the
     // values, notes reset, face keys of the right gender and eye keys unique per gender.
     void peopleOverManySeeds() {
-        for (int seed = 1; seed <= kSeeds; ++seed) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
             const GameState s = NewWorld(seed);
             const QString where = QStringLiteral("seed %1").arg(seed);
             QVERIFY2(WorldFault(s).isEmpty(), qPrintable(where + u": "_qs + WorldFault(s)));

@@ -31,13 +31,13 @@ QLabel* DialogueLabelOf(const QWidget& screen) {
 }
 
 // Marks that close a sentence or a speech; they do not make a line worth reading on its own.
-const QString kClosingMarks = u"」』）。、！？・―"_qs;
+const QString ClosingMarks = u"」』）。、！？・―"_qs;
 
 // How many characters of a line are more than closing marks.
 int WordCharacters(const QString& line) {
     int count = 0;
     for (QChar c : line)
-        if (!kClosingMarks.contains(c) && !c.isSpace()) ++count;
+        if (!ClosingMarks.contains(c) && !c.isSpace()) ++count;
     return count;
 }
 

@@ -96,10 +96,10 @@ inline QStringList StrayFiles(const QString& directory) {
 inline constexpr std::uint64_t SaveHelperSeed = 2026;
 
 // The operations that write "lnk.dat", and continue, which reads it.
-inline const QStringList kOperations{u"save"_qs, u"enter"_qs, u"reset"_qs, u"erase"_qs,
-                                     u"continue"_qs};
+inline const QStringList Operations{u"save"_qs, u"enter"_qs, u"reset"_qs, u"erase"_qs,
+                                    u"continue"_qs};
 
-// Runs one of kOperations as the player meets it from the menu, the title
+// Runs one of Operations as the player meets it from the menu, the title
 // screen or the mission's end, answering Yes
 // (to the offer to write a failed ranking entry again too) and giving a name; a
 // ranking entry with TurnCount 1, which enters first.

@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--seeds") return WriteSeeds(args[2]);
-    if (args.size() != 3 || !kOperations.contains(args[1])) return 2;
+    if (args.size() != 3 || !Operations.contains(args[1])) return 2;
     const DataFiles files{QDir(args[2])};
     GameState state = GameInPlay(SaveHelperSeed);
     FakeDialogs dialogs;

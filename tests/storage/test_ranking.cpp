@@ -14,7 +14,7 @@
 namespace {
 
 // The default ranking with no saved game, as code page 932 bytes.
-const QByteArray kDefaultLine = QByteArray::fromHex(
+const QByteArray DefaultLine = QByteArray::fromHex(
     "2298568e71222c22363030303030222c2291b78e71222c22373530303030222c228d458e71222c22393030303030"
     "222c2346414c5345230d0a");
 
@@ -53,7 +53,7 @@ class TestRanking : public QObject {
     // The default ranking with no saved game is written as exactly the documented line.
     void defaultFileIsTheDocumentedLine() {
         QVERIFY(WriteRankingFile(WithDefaultRanking(), files_));
-        QCOMPARE(ReadBytes(files_.rankingPath()), kDefaultLine);
+        QCOMPARE(ReadBytes(files_.rankingPath()), DefaultLine);
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
 
@@ -100,7 +100,7 @@ class TestRanking : public QObject {
     // A file of several whole records: the last one counts, as the reader goes on while data
     // remains.
     void lastOfSeveralRecordsCounts() {
-        const QByteArray second = kDefaultLine;
+        const QByteArray second = DefaultLine;
         QByteArray first = second;
         first.replace("#FALSE#", "#TRUE#");
         QVERIFY(WriteBytes(files_.rankingPath(), first + second));
@@ -124,7 +124,7 @@ class TestRanking : public QObject {
     // name.
     void damagedFileIsKeptAndReported_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray line = kDefaultLine;
+        QByteArray line = DefaultLine;
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only a line end") << QByteArray("\r\n");
         for (int cut : {1, 10, 30, 50, 54}) QTest::addRow("cut at %d", cut) << line.left(cut);
@@ -175,7 +175,7 @@ class TestRanking : public QObject {
         QVERIFY(WriteRankingFile(state, files_));
         QCOMPARE(ResetRanking(state, files_), RankingWrite::Written);
         QCOMPARE(state.RankingTable, DefaultRanking());
-        QByteArray expected = kDefaultLine;
+        QByteArray expected = DefaultLine;
         expected.replace("#FALSE#", "#TRUE#");
         QCOMPARE(ReadBytes(files_.rankingPath()), expected);
     }
@@ -312,9 +312,9 @@ class TestRanking : public QObject {
                                    RankingResetRefusedMessage, EraseRefusedMessage,
                                    ContinueRefusedMessage};
         for (const QString& kind : {u"FIFO"_qs, u"directory"_qs, u"link loop"_qs})
-            for (int i = 0; i < kOperations.size(); ++i)
-                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(kOperations[i]))
-                    << kind << kOperations[i] << refusals[i];
+            for (int i = 0; i < Operations.size(); ++i)
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(Operations[i]))
+                    << kind << Operations[i] << refusals[i];
     }
     void unreadableFileIsNeverOverwritten() {
         QFETCH(QString, kind);
@@ -405,9 +405,9 @@ class TestRanking : public QObject {
         RankingRecord last{DefaultRanking(), true};
         last.table[0][0].clear();
         const qsizetype room = LargestDataFile - RankingFileBytes(last).value().size();
-        const qsizetype copies = room / kDefaultLine.size();
-        last.table[0][0] = QString(room - copies * kDefaultLine.size() + over, u'x');
-        const QByteArray bytes = kDefaultLine.repeated(copies) + RankingFileBytes(last).value();
+        const qsizetype copies = room / DefaultLine.size();
+        last.table[0][0] = QString(room - copies * DefaultLine.size() + over, u'x');
+        const QByteArray bytes = DefaultLine.repeated(copies) + RankingFileBytes(last).value();
         QCOMPARE(bytes.size(), LargestDataFile + over);
         QVERIFY(WriteBytes(files_.rankingPath(), bytes));
         GameState state;

@@ -26,11 +26,11 @@ enum Effect {
     Refused,    // it cannot be read at all; the operation refuses and the file stays
 };
 
-const QHash<QString, QString> kRefusals{{u"save"_qs, SaveRefusedMessage},
-                                        {u"enter"_qs, RankingEntryRefusedMessage},
-                                        {u"reset"_qs, RankingResetRefusedMessage},
-                                        {u"erase"_qs, EraseRefusedMessage},
-                                        {u"continue"_qs, ContinueRefusedMessage}};
+const QHash<QString, QString> Refusals{{u"save"_qs, SaveRefusedMessage},
+                                       {u"enter"_qs, RankingEntryRefusedMessage},
+                                       {u"reset"_qs, RankingResetRefusedMessage},
+                                       {u"erase"_qs, EraseRefusedMessage},
+                                       {u"continue"_qs, ContinueRefusedMessage}};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ class TestRankingReadFaults : public QObject {
             {"read: interrupted", u"read:error=EINTR:when=1"_qs, Unnoticed},
             {"close: I/O error", u"close:error=EIO:when=1"_qs, Unnoticed},
         };
-        for (const QString& operation : kOperations)
+        for (const QString& operation : Operations)
             for (const auto& [what, injection, effect] : errors)
                 QTest::addRow("%s, %s", qPrintable(operation), what)
                     << operation << injection << int(effect);
@@ -107,7 +107,7 @@ class TestRankingReadFaults : public QObject {
                 break;
             case Refused:
                 QCOMPARE(run.messages,
-                         (QStringList{RankingUnreadableMessage, kRefusals[operation]}));
+                         (QStringList{RankingUnreadableMessage, Refusals[operation]}));
                 QCOMPARE(ReadBytes(lnk), before);
                 break;
         }

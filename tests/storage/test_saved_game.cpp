@@ -13,10 +13,10 @@
 
 namespace {
 
-const SaveOutcome kSaved{SaveOutcome::Result::Saved, true};
+const SaveOutcome SavedWithGame{SaveOutcome::Result::Saved, true};
 
 // 45,1,"--","公園",0,"--",10,150,#TRUE# and CR LF, in code page 932.
-const QByteArray kStartHead = QByteArray::fromHex(
+const QByteArray StartHead = QByteArray::fromHex(
     "34352c312c222d2d222c228cf68980222c302c222d2d222c31302c3135302c2354525545230d0a");
 
 // Line numbers (from 1) of the values of "bnt.dat".
@@ -54,11 +54,11 @@ struct Snapshot {
 // around 50 so that every trait adds up to 500; person p keeps min(p, 9 - p)
 // traits at 50.
 namespace hand {
-const QStringList kNames{u"青木"_qs, u"伊東"_qs, u"上野"_qs, u"江藤"_qs, u"大石"_qs,
-                         u"加納"_qs, u"木下"_qs, u"久保"_qs, u"小池"_qs, u"佐野"_qs};
-const std::array<std::int16_t, 12> kMetList{5, 2, 8, 0, 9, 1, 7, 3, 6, 4, 10, 6};
-constexpr int kPersonsLeft = 10;
-constexpr int kItemsLeft = 2 * (15 + 14 + 13 + 12 + 11);
+const QStringList Names{u"青木"_qs, u"伊東"_qs, u"上野"_qs, u"江藤"_qs, u"大石"_qs,
+                        u"加納"_qs, u"木下"_qs, u"久保"_qs, u"小池"_qs, u"佐野"_qs};
+const std::array<std::int16_t, 12> MetList{5, 2, 8, 0, 9, 1, 7, 3, 6, 4, 10, 6};
+constexpr int PersonsLeft = 10;
+constexpr int ItemsLeft = 2 * (15 + 14 + 13 + 12 + 11);
 
 int TraitValue(int trait, int person) {
     const int pair = std::min(person, 9 - person);
@@ -70,7 +70,7 @@ QString Cell(int field, int p) {
     const bool male = p % 2 == 0;
     const QString sex = male ? u"b"_qs : u"g"_qs;
     const auto n = [](int v) { return QString::number(v); };
-    if (field == Field::Name) return kNames[p];
+    if (field == Field::Name) return Names[p];
     if (field == Field::Gender) return male ? u"男"_qs : u"女"_qs;
     if (field <= Field::LastTrait) return n(TraitValue(field - Field::FirstTrait, p));
     if (field < Field::Unbalanced) {
@@ -99,10 +99,10 @@ QStringList Values() {
                        u"\"カフェ\""_qs,
                        u"4321"_qs,
                        u"\"7\""_qs,
-                       QString::number(kPersonsLeft),
-                       QString::number(kItemsLeft),
+                       QString::number(PersonsLeft),
+                       QString::number(ItemsLeft),
                        u"#TRUE#"_qs};
-    for (std::int16_t entry : kMetList) values << QString::number(entry);
+    for (std::int16_t entry : MetList) values << QString::number(entry);
     for (int f = 0; f < 32; ++f)
         for (int p = 0; p < 10; ++p) values << u'"' + Cell(f, p) + u'"';
     for (int slot = 0; slot < 8; ++slot)
@@ -141,9 +141,9 @@ class TestSavedGame : public QObject {
         }
         QCOMPARE(state.ItemsLeft, 150);
         state.RankingTable = DefaultRanking();
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         const QByteArray bytes = ReadBytes(files_.savedGamePath());
-        QVERIFY(bytes.startsWith(kStartHead));
+        QVERIFY(bytes.startsWith(StartHead));
         QVERIFY(bytes.endsWith("\r\n"));
         const QList<QByteArray> lines = bytes.chopped(1).split('\n');
         QCOMPARE(lines.size(), 389);
@@ -172,7 +172,7 @@ class TestSavedGame : public QObject {
         GameState played = GameInPlay(seed);
         played.RankingTable = DefaultRanking();
         QVERIFY(played.PersonTable != StartOfPlay(seed).PersonTable);
-        QCOMPARE(SaveGame(played, files_), kSaved);
+        QCOMPARE(SaveGame(played, files_), SavedWithGame);
         QVERIFY(played.SavedGameFlag);
 
         GameState loaded;
@@ -354,10 +354,10 @@ class TestSavedGame : public QObject {
         QCOMPARE(state.CurrentPlace, u"カフェ"_qs);
         QCOMPARE(state.TurnCount, 4321);
         QCOMPARE(state.StockedPerson, u"7"_qs);
-        QCOMPARE(state.PersonsLeft, hand::kPersonsLeft);
-        QCOMPARE(state.ItemsLeft, hand::kItemsLeft);
+        QCOMPARE(state.PersonsLeft, hand::PersonsLeft);
+        QCOMPARE(state.ItemsLeft, hand::ItemsLeft);
         QVERIFY(state.SavedGameFlag);
-        QCOMPARE(state.MetList, hand::kMetList);
+        QCOMPARE(state.MetList, hand::MetList);
         for (int f = 0; f < 32; ++f)
             for (int p = 0; p < 10; ++p)
                 QVERIFY2(state.PersonTable[p][f] == hand::Cell(f, p),
@@ -384,7 +384,7 @@ class TestSavedGame : public QObject {
     // Without the flag there is nothing to continue, even with "bnt.dat" on disk.
     void noFlagNoGame() {
         GameState played = GameInPlay(11);
-        QCOMPARE(SaveGame(played, files_), kSaved);
+        QCOMPARE(SaveGame(played, files_), SavedWithGame);
         GameState state;
         QCOMPARE(LoadGame(state, files_), GameLoad::NoSavedGame);
         QCOMPARE(state.CurrentPlace, QString());
@@ -398,7 +398,7 @@ class TestSavedGame : public QObject {
         QCOMPARE(EraseSavedGame(state, files_), Erase::NothingToErase);
         QVERIFY(!QFile::exists(files_.rankingPath()));
 
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         const QByteArray game = ReadBytes(files_.savedGamePath());
         QVERIFY(HasSavedGame(state, files_));
         QCOMPARE(EraseSavedGame(state, files_), Erase::Erased);
@@ -415,10 +415,10 @@ class TestSavedGame : public QObject {
     // A second save replaces the first completely.
     void secondSaveReplacesTheFirst() {
         GameState first = GameInPlay(21);
-        QCOMPARE(SaveGame(first, files_), kSaved);
+        QCOMPARE(SaveGame(first, files_), SavedWithGame);
         GameState second = StartOfPlay(22);
         second.SavedGameFlag = true;
-        QCOMPARE(SaveGame(second, files_), kSaved);
+        QCOMPARE(SaveGame(second, files_), SavedWithGame);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(second));
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
@@ -473,7 +473,7 @@ class TestSavedGame : public QObject {
     void leftoverTemporaryFilesAreIgnored() {
         GameState state = GameInPlay(41);
         state.RankingTable = DefaultRanking();
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         QVERIFY(WriteBytes(files_.savedGamePath() + u".tmp-999-0"_qs, SavedBytes(state).left(100)));
         QVERIFY(WriteBytes(files_.rankingPath() + u".tmp-999-0"_qs, "\"x"));
         GameState loaded;
@@ -509,7 +509,7 @@ class TestSavedGame : public QObject {
         for (const QString& name : gone)
             QVERIFY2(QFile::exists(folder_.filePath(name)), qPrintable(name));
 
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         QStringList left = StrayFiles(folder_.path());
         left.sort();
         QStringList expected = kept;
@@ -531,7 +531,7 @@ class TestSavedGame : public QObject {
 
         GameState state = GameInPlay(43);
         state.RankingTable = DefaultRanking();
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         QVERIFY(QFileInfo(files_.savedGamePath()).isSymLink());
         QVERIFY(QFileInfo(files_.rankingPath()).isSymLink());
         QVERIFY(QFileInfo(folder_.filePath(u"middle"_qs)).isSymLink());
@@ -569,7 +569,7 @@ class TestSavedGame : public QObject {
         QFETCH(bool, canKeep);
         QFETCH(QString, message);
         GameState played = GameInPlay(45);
-        QCOMPARE(SaveGame(played, files_), kSaved);
+        QCOMPARE(SaveGame(played, files_), SavedWithGame);
         QVERIFY(WriteBytes(files_.rankingPath(),
                            ReadBytes(files_.rankingPath()).replace("#TRUE#", "#TRUE")));
         if (!canKeep)
@@ -598,11 +598,11 @@ class TestSavedGame : public QObject {
         QFETCH(int, mode);
         GameState state = GameInPlay(44);
         state.RankingTable = DefaultRanking();
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         for (const QString& path : {files_.savedGamePath(), files_.rankingPath()})
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
         state.TurnCount = 7;
-        QCOMPARE(SaveGame(state, files_), kSaved);
+        QCOMPARE(SaveGame(state, files_), SavedWithGame);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
         for (const QString& path : {files_.savedGamePath(), files_.rankingPath()}) {
             struct stat status {};
@@ -621,7 +621,7 @@ class TestSavedGame : public QObject {
         LoadRanking(b, files_);
         const auto onDisk = [this] { return ReadRankingFile(ReadBytes(files_.rankingPath())); };
 
-        QCOMPARE(SaveGame(a, files_), kSaved);
+        QCOMPARE(SaveGame(a, files_), SavedWithGame);
         QCOMPARE(ResetRanking(b, files_),
                  RankingWrite::Written);  // b read "no saved game" at its start
         QVERIFY(onDisk()->savedGameFlag);
@@ -629,7 +629,7 @@ class TestSavedGame : public QObject {
         a.TurnCount = 1;
         QVERIFY(EntersRanking(a, files_));
         QCOMPARE(StoreRankingEntry(a, u"雲猫"_qs, files_).write, RankingWrite::Written);
-        QCOMPARE(SaveGame(b, files_), kSaved);  // b's table is the default one
+        QCOMPARE(SaveGame(b, files_), SavedWithGame);  // b's table is the default one
         QCOMPARE(onDisk()->table[0], (std::array<QString, 2>{u"雲猫"_qs, u"1"_qs}));
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(b));
 

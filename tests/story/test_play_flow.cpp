@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kPark = 0;
-constexpr int kStore = 1;
-constexpr int kTrait = 7;  // 感性度, field 9
+constexpr int Park = 0;
+constexpr int Store = 1;
+constexpr int Trait = 7;  // 感性度, field 9
 
 // A game in play at noon in the park, with nobody scheduled anywhere: each test
 // puts the people it needs where it needs them.
@@ -108,7 +108,7 @@ class TestPlayFlow : public QObject {
         rig.state.TurnCount = 40;
         rig.view.setStatus(Status::Turns, u"40"_qs);
         rig.clock.hourValue = hour;
-        if (action == Action::SearchFound) rig.state.PlaceSchedule[kPark][4] = u"2"_qs;
+        if (action == Action::SearchFound) rig.state.PlaceSchedule[Park][4] = u"2"_qs;
 
         switch (action) {
             case Action::MoveOpen:
@@ -240,7 +240,7 @@ class TestPlayFlow : public QObject {
         QFETCH(int, slot);
         FlowRig rig;
         EmptyTown(rig);
-        for (int s = 0; s < SlotCount; ++s) rig.state.PlaceSchedule[kPark][s] = QString::number(s);
+        for (int s = 0; s < SlotCount; ++s) rig.state.PlaceSchedule[Park][s] = QString::number(s);
         rig.clock.hourValue = hour;
         rig.flow.SearchPlace();
         QCOMPARE(rig.state.FacingPerson, QString::number(slot));
@@ -326,7 +326,7 @@ class TestPlayFlow : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), NobodyHereMessage);
         QCOMPARE(rig.state.TurnCount, 2);
 
-        rig.state.PlaceSchedule[kStore][7] = u"5"_qs;
+        rig.state.PlaceSchedule[Store][7] = u"5"_qs;
         rig.flow.SearchPlace();
         QCOMPARE(rig.state.FacingPerson, u"5"_qs);
         QCOMPARE(rig.state.PersonTable[5][Field::FirstNote + 7], u"デパート"_qs);
@@ -444,18 +444,18 @@ class TestPlayFlow : public QObject {
         QFETCH(QString, colours);
         FlowRig rig;
         EmptyTown(rig);
-        rig.state.PersonTable[2][Field::FirstTrait + kTrait] = QString::number(front);
-        rig.state.PersonTable[7][Field::FirstTrait + kTrait] = QString::number(stock);
+        rig.state.PersonTable[2][Field::FirstTrait + Trait] = QString::number(front);
+        rig.state.PersonTable[7][Field::FirstTrait + Trait] = QString::number(stock);
         Recount(rig.state);
         rig.state.StockedPerson = u"7"_qs;
         Meet(rig, 2);
         const QStringList before = rig.view.log;
 
-        rig.flow.AverageTraitButton(kTrait);
-        QCOMPARE(int(rig.state.ChosenField), Field::FirstTrait + kTrait);
-        QCOMPARE(rig.view.log.mid(before.size()), QStringList{u"row %1"_qs.arg(kTrait)});
+        rig.flow.AverageTraitButton(Trait);
+        QCOMPARE(int(rig.state.ChosenField), Field::FirstTrait + Trait);
+        QCOMPARE(rig.view.log.mid(before.size()), QStringList{u"row %1"_qs.arg(Trait)});
         const AveragingResult& row = rig.view.averagedRows.last();
-        QCOMPARE(row.trait, kTrait);
+        QCOMPARE(row.trait, Trait);
         QCOMPARE(row.frontText, frontShown);
         QCOMPARE(row.stockText, stockShown);
         const auto colour = [](QChar c) {
@@ -485,8 +485,8 @@ class TestPlayFlow : public QObject {
         Meet(rig, 2);
         const QStringList log = rig.view.log;
         auto expected = Snapshot(rig.state);
-        std::get<3>(expected) = Field::FirstTrait + kTrait;  // the button names the trait first
-        rig.flow.AverageTraitButton(kTrait);
+        std::get<3>(expected) = Field::FirstTrait + Trait;  // the button names the trait first
+        rig.flow.AverageTraitButton(Trait);
         QCOMPARE(rig.dialogs.messages, QStringList{message});
         QCOMPARE(rig.view.log, log);
         QVERIFY(Snapshot(rig.state) == expected);

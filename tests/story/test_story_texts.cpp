@@ -11,7 +11,7 @@
 namespace {
 
 // The pictures the steps name, written down apart from the table.
-const QMap<int, QString> kPictureAt = {
+const QMap<int, QString> PictureAt = {
     {0, u"オープニング1"_qs},  {1, u"オープニング1"_qs},  {2, u"オープニング2"_qs},
     {28, u"オープニング3"_qs}, {29, u"オープニング4"_qs}, {32, u"オープニング5"_qs},
     {34, u"オープニング6"_qs}, {38, u"オープニング4"_qs}, {39, u"オープニング3"_qs},
@@ -21,23 +21,23 @@ const QMap<int, QString> kPictureAt = {
     {53, u"エンディング3"_qs}, {54, u"エンディング4"_qs},
 };
 
-const QStringList kStoryPictures = {
+const QStringList StoryPictures = {
     u"オープニング1"_qs, u"オープニング2"_qs, u"オープニング3"_qs, u"オープニング4"_qs,
     u"オープニング5"_qs, u"オープニング6"_qs, u"オープニング7"_qs, u"エンディング1"_qs,
     u"エンディング2"_qs, u"エンディング3"_qs, u"エンディング4"_qs,
 };
 
 // The steps whose text breaks after its first line.
-const QList<int> kTwoLineSteps = {2, 20, 32, 39, 47};
+const QList<int> TwoLineSteps = {2, 20, 32, 39, 47};
 
-const QString kEndMark = u"　――――――――――――終わり―――――――――――――"_qs;
+const QString EndMark = u"　――――――――――――終わり―――――――――――――"_qs;
 
-const QList<int> kTwoPieceSayings = {1,  2,  4,  5,  6,  8,  9,  11, 15, 18, 21, 27, 28, 30,
-                                     32, 33, 34, 36, 39, 42, 43, 49, 50, 51, 55, 57, 59};
+const QList<int> TwoPieceSayings = {1,  2,  4,  5,  6,  8,  9,  11, 15, 18, 21, 27, 28, 30,
+                                    32, 33, 34, 36, 39, 42, 43, 49, 50, 51, 55, 57, 59};
 
-const QString kCatOpens = u"雲猫「"_qs;
-const QString kCloses = u"」"_qs;
-const QString kCrLf = u"\r\n"_qs;
+const QString CatOpens = u"雲猫「"_qs;
+const QString Closes = u"」"_qs;
+const QString CrLf = u"\r\n"_qs;
 
 QList<int> TextSteps() {
     QList<int> steps;
@@ -151,8 +151,8 @@ void TestStoryTexts::everyStepHasText() {
 void TestStoryTexts::picturesAtExactlyTheirSteps() {
     for (int step = -1; step <= FinalStep; ++step) {
         const QString picture = StoryStepAt(step).picture;
-        QCOMPARE(picture, kPictureAt.value(step));
-        if (!picture.isEmpty()) QVERIFY2(kStoryPictures.contains(picture), qPrintable(picture));
+        QCOMPARE(picture, PictureAt.value(step));
+        if (!picture.isEmpty()) QVERIFY2(StoryPictures.contains(picture), qPrintable(picture));
     }
 }
 
@@ -161,12 +161,12 @@ void TestStoryTexts::picturesAtExactlyTheirSteps() {
 void TestStoryTexts::lineBreaksOnlyWhereForced() {
     for (int step : TextSteps()) {
         const QString text = StoryStepAt(step).text;
-        const int breaks = kTwoLineSteps.contains(step) || step == FinalStep - 1 ? 1 : 0;
-        QVERIFY2(text.count(kCrLf) == breaks, qPrintable(QString::number(step)));
+        const int breaks = TwoLineSteps.contains(step) || step == FinalStep - 1 ? 1 : 0;
+        QVERIFY2(text.count(CrLf) == breaks, qPrintable(QString::number(step)));
         QVERIFY2(text.count(u'\r') == breaks && text.count(u'\n') == breaks,
                  qPrintable(QString::number(step)));
         if (breaks == 1) {
-            const QStringList lines = text.split(kCrLf);
+            const QStringList lines = text.split(CrLf);
             QVERIFY2(!lines.last().trimmed().isEmpty(), qPrintable(QString::number(step)));
         }
     }
@@ -176,8 +176,8 @@ void TestStoryTexts::lineBreaksOnlyWhereForced() {
 void TestStoryTexts::functionalTextsExact() {
     QCOMPARE(StoryStepAt(46).text, u"数日後・・・。"_qs);
     QCOMPARE(StoryStepAt(53).text, u"・・・・・・"_qs);
-    QCOMPARE(StoryStepAt(55).text, kCrLf + kEndMark);
-    QCOMPARE(kEndMark.count(u'―'), 25);
+    QCOMPARE(StoryStepAt(55).text, CrLf + EndMark);
+    QCOMPARE(EndMark.count(u'―'), 25);
 }
 
 // Speech opens with a speaker's name and closes its bracket; 作者 speaks only at step 54.
@@ -214,12 +214,12 @@ void TestStoryTexts::sayingsHaveTheirForm() {
         const QString saying = Saying(number);
         const QStringList pieces = SayingPieces(number);
         const QByteArray where = (QString::number(number) + u": "_qs + saying).toUtf8();
-        QVERIFY2(saying.startsWith(kCatOpens) && saying.endsWith(kCloses), where.constData());
+        QVERIFY2(saying.startsWith(CatOpens) && saying.endsWith(Closes), where.constData());
         QVERIFY2(saying.count(u'「') == 1 && saying.count(u'」') == 1, where.constData());
         QVERIFY2(!saying.contains(u'\r') && !saying.contains(u'\n'), where.constData());
         QCOMPARE(pieces.join(QString()), saying);
-        QCOMPARE(pieces.size(), kTwoPieceSayings.contains(number) ? 2 : 1);
-        QVERIFY2(pieces.first().startsWith(kCatOpens) && pieces.last().endsWith(kCloses),
+        QCOMPARE(pieces.size(), TwoPieceSayings.contains(number) ? 2 : 1);
+        QVERIFY2(pieces.first().startsWith(CatOpens) && pieces.last().endsWith(Closes),
                  where.constData());
         for (const QString& piece : pieces) QVERIFY2(!piece.trimmed().isEmpty(), where.constData());
     }

@@ -27,11 +27,11 @@ using Pictures::Set;
 
 // Sheets are rendered at twice the logical size, as on a high-density screen,
 // so that the pictures' detail and the one-device-pixel outlines show.
-constexpr qreal kScale = 2.0;
-constexpr int kGap = 12;
-constexpr int kCaption = 18;
-const QColor kSheetColour(0xE4, 0xE7, 0xEC);
-const QColor kTextColour(0x3A, 0x3A, 0x4A);
+constexpr qreal Scale = 2.0;
+constexpr int Gap = 12;
+constexpr int Caption = 18;
+const QColor SheetColour(0xE4, 0xE7, 0xEC);
+const QColor TextColour(0x3A, 0x3A, 0x4A);
 
 QFont sheetFont(qreal pointSize, bool bold = false) {
     QFont font;
@@ -42,9 +42,9 @@ QFont sheetFont(qreal pointSize, bool bold = false) {
 }
 
 QImage blankSheet(QSize logical) {
-    QImage image(logical * kScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(kScale);
-    image.fill(kSheetColour);
+    QImage image(logical * Scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Scale);
+    image.fill(SheetColour);
     return image;
 }
 
@@ -137,7 +137,7 @@ QString kindName(Kind kind) {
 void caption(QPainter& painter, const QRect& cell, const QString& text, const QColor& colour) {
     painter.setPen(colour);
     const QFontMetrics metrics(painter.font());
-    const QRect box(cell.left(), cell.bottom() + 3, cell.width(), kCaption - 3);
+    const QRect box(cell.left(), cell.bottom() + 3, cell.width(), Caption - 3);
     painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
                      metrics.elidedText(text, Qt::ElideRight, cell.width()));
 }
@@ -154,8 +154,8 @@ void missingCell(QPainter& painter, const QRect& cell) {
 
 void heading(QPainter& painter, const QString& text, int width) {
     painter.setFont(sheetFont(10, true));
-    painter.setPen(kTextColour);
-    painter.drawText(QRect(kGap, 0, width - 2 * kGap, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.setPen(TextColour);
+    painter.drawText(QRect(Gap, 0, width - 2 * Gap, 28), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 Kind kindOf(QWidget* element) {
@@ -189,8 +189,8 @@ QImage pictureSheet(Set set) {
     const int cols = sheetOf(set).columns;
     const int rows = (keys.size() + cols - 1) / cols;
     const int top = 28;
-    const QSize logical(kGap + cols * (cellSize.width() + kGap),
-                        top + rows * (cellSize.height() + kCaption + kGap));
+    const QSize logical(Gap + cols * (cellSize.width() + Gap),
+                        top + rows * (cellSize.height() + Caption + Gap));
     QImage image = blankSheet(logical);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -200,10 +200,10 @@ QImage pictureSheet(Set set) {
             logical.width());
     painter.setFont(sheetFont(set == Set::ImageList顔 ? 7.5 : 9));
     for (int i = 0; i < keys.size(); ++i) {
-        const QRect cell(QPoint(kGap + (i % cols) * (cellSize.width() + kGap),
-                                top + (i / cols) * (cellSize.height() + kCaption + kGap)),
+        const QRect cell(QPoint(Gap + (i % cols) * (cellSize.width() + Gap),
+                                top + (i / cols) * (cellSize.height() + Caption + Gap)),
                          cellSize);
-        const QPixmap pixmap = Pictures::picture(set, keys[i], kScale);
+        const QPixmap pixmap = Pictures::picture(set, keys[i], Scale);
         // Face parts are drawn with their white left out, so show them on white.
         painter.fillRect(cell, Qt::white);
         if (pixmap.isNull()) {
@@ -213,7 +213,7 @@ QImage pictureSheet(Set set) {
             continue;
         }
         painter.drawPixmap(cell.topLeft(), pixmap);
-        caption(painter, cell, keys[i], kTextColour);
+        caption(painter, cell, keys[i], TextColour);
     }
     return image;
 }
@@ -223,7 +223,7 @@ QImage backgroundLayout(Background which) {
     const int legendHeight = 40;
     QImage image = blankSheet(QSize(400, 300 + legendHeight));
     QPainter painter(&image);
-    const QPixmap pixmap = Pictures::background(which, kScale);
+    const QPixmap pixmap = Pictures::background(which, Scale);
     if (pixmap.isNull()) {
         missingCell(painter, QRect(0, 0, 400, 300));
         std::fprintf(stderr, "missing background: %s\n", qPrintable(backgroundName(which)));
@@ -231,7 +231,7 @@ QImage backgroundLayout(Background which) {
         painter.drawPixmap(QPoint(0, 0), pixmap);
     }
     // One device pixel wide, just inside each element's rectangle.
-    const qreal line = 1.0 / kScale;
+    const qreal line = 1.0 / Scale;
     QList<Kind> shown;
     for (const Element& element : elements) {
         painter.setPen(QPen(outlineColour(element.kind), line));
@@ -242,7 +242,7 @@ QImage backgroundLayout(Background which) {
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(sheetFont(8, true));
-    painter.setPen(kTextColour);
+    painter.setPen(TextColour);
     painter.drawText(QRect(6, 302, 388, 16), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf16(sheetOf(which).screen) + u"  — backgrounds/"_qs +
                          backgroundName(which) + u".svg"_qs);
@@ -252,7 +252,7 @@ QImage backgroundLayout(Background which) {
     for (Kind kind : shown) {
         painter.setPen(QPen(outlineColour(kind), 1.5));
         painter.drawRect(QRectF(x + 0.75, 323.75, 9.5, 9.5));
-        painter.setPen(kTextColour);
+        painter.setPen(TextColour);
         const QString name = kindName(kind);
         painter.drawText(QPoint(x + 14, 332), name);
         x += 14 + metrics.horizontalAdvance(name) + 10;
@@ -270,7 +270,7 @@ QImage worldFaces(quint64 seed) {
     const int cellW = 150;
     const int cellH = 86 + 40;
     const int top = 28;
-    const QSize logical(kGap + cols * (cellW + kGap), top + 2 * (cellH + kGap));
+    const QSize logical(Gap + cols * (cellW + Gap), top + 2 * (cellH + Gap));
     QImage image = blankSheet(logical);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -278,14 +278,14 @@ QImage worldFaces(quint64 seed) {
             logical.width());
     for (int p = 0; p < PersonCount; ++p) {
         const PersonRecord& person = state.PersonTable[p];
-        const QPoint corner(kGap + (p % cols) * (cellW + kGap), top + (p / cols) * (cellH + kGap));
-        QPixmap face(QSize(86, 86) * kScale);
-        face.setDevicePixelRatio(kScale);
+        const QPoint corner(Gap + (p % cols) * (cellW + Gap), top + (p / cols) * (cellH + Gap));
+        QPixmap face(QSize(86, 86) * Scale);
+        face.setDevicePixelRatio(Scale);
         face.fill(Qt::white);
         DrawFace(person, face);
         const QRect faceRect(corner + QPoint((cellW - 86) / 2, 0), QSize(86, 86));
         painter.drawPixmap(faceRect.topLeft(), face);
-        painter.setPen(kTextColour);
+        painter.setPen(TextColour);
         painter.setFont(sheetFont(9, true));
         painter.drawText(QRect(corner.x(), faceRect.bottom() + 4, cellW, 16), Qt::AlignHCenter,
                          QString::number(p) + u"  "_qs + person[Field::Name] + u"（"_qs +

@@ -22,13 +22,13 @@
 namespace ScreenShots {
 namespace {
 
-constexpr quint64 kSeed = 20260101;
-constexpr int kHour = 10;  // late morning: the park by day
+constexpr quint64 Seed = 20260101;
+constexpr int Hour = 10;  // late morning: the park by day
 
 // A sample game part-way through play: four people met, the second of them
 // stocked and averaged with the fourth on two traits.
 void sampleGame(GameState& state) {
-    SeededRandom random(kSeed);
+    SeededRandom random(Seed);
     ResetForNewGame(state, random);
     GeneratePeople(state, random);
     state.RankingTable = DefaultRanking();
@@ -64,7 +64,7 @@ void fillStory(GameView& view) {
 }
 
 void fillMain(Screens& screens, GameView& view, const GameState& state) {
-    view.showPicture(GameView::Picture::Place, PlacePictureKey(state.CurrentPlace, kHour));
+    view.showPicture(GameView::Picture::Place, PlacePictureKey(state.CurrentPlace, Hour));
     view.setStatus(GameView::Status::Place, state.CurrentPlace);
     view.setStatus(GameView::Status::Stock,
                    state.PersonTable[PersonIndex(state.StockedPerson)][Field::Name]);
