@@ -29,9 +29,6 @@ class QTimer;
 // element pointers below carry the same names; later code fills them. (No Q_OBJECT
 // in the Japanese-named classes: moc accepts only ASCII names.)
 
-inline constexpr int ClientWidth = 400;
-inline constexpr int ClientHeight = 300;
-
 // What the five screens share: the client area that paints the background (a picture, or a plain
 // colour where a screen has none or its picture is missing).
 class ScreenPage : public QWidget {

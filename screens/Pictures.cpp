@@ -10,6 +10,7 @@
 #include "model/FaceParts.h"
 #include "model/Places.h"
 #include "screens/SvgRender.h"
+#include "story/GameView.h"
 
 namespace Pictures {
 namespace {
@@ -107,7 +108,7 @@ QSize size(Set set) {
 QStringList keys(Set set) {
     switch (set) {
         case Set::ImageListタイトル画面:
-            return numbered(u"タイトル画面"_qs, 5);
+            return TitleFrameKeys();
         case Set::ImageListイベント:
             return numbered(u"オープニング"_qs, 7) + numbered(u"エンディング"_qs, 4);
         case Set::ImageList場所:
@@ -126,8 +127,8 @@ QPixmap picture(Set set, const QString& key, qreal dpr) {
 }
 
 QPixmap background(Background which, qreal dpr) {
-    return cached(u":/assets/backgrounds/"_qs + backgroundFile(which) + u".svg"_qs, {400, 300},
-                  dpr);
+    return cached(u":/assets/backgrounds/"_qs + backgroundFile(which) + u".svg"_qs,
+                  {ClientWidth, ClientHeight}, dpr);
 }
 
 QIcon windowIcon() {

@@ -12,6 +12,10 @@
 // moc cannot read the Japanese names below; files it scans may include this one.
 #ifndef Q_MOC_RUN
 
+// A screen's client area, which its background picture fills.
+inline constexpr int ClientWidth = 400;
+inline constexpr int ClientHeight = 300;
+
 // Every picture of the game, asked for by set and key only. Each is an SVG
 // compiled into the binary, rendered once per key and device pixel ratio and kept.
 namespace Pictures {

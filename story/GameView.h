@@ -4,13 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/Averaging.h"
 #include "model/GameState.h"
 
-// The title frame the title screen shows from the moment it is made, and again
-// as the game starts up; the title's timer then steps through the others.
-inline const QString FirstTitleFrame = QStringLiteral("タイトル画面1");
+// The title's frames, 1 to 5, each brighter than the last. The title screen shows
+// the first from the moment it is made, and again as the game starts up; the
+// title's timer then steps through the others.
+inline constexpr int TitleFrameCount = 5;
+inline QString TitleFrameKey(int frame) {
+    return QStringLiteral("タイトル画面") + QString::number(frame);
+}
+inline QStringList TitleFrameKeys() {
+    QStringList keys;
+    for (int frame = 1; frame <= TitleFrameCount; ++frame) keys << TitleFrameKey(frame);
+    return keys;
+}
+inline const QString FirstTitleFrame = TitleFrameKey(1);
 
 // The windows as the flow of a game sees them. The screens implement it with
 // widgets; tests implement it with a recorder. Every call maps state the flow

@@ -13,19 +13,19 @@ namespace {
 
 // The title brightens over four firings of its timer, then rests on frame 4.
 struct TitleFrame {
-    const char16_t* picture;
+    int frame;  // of the title's frames; 0: none
     int nextStep;
     int interval;  // 0: the timer keeps its interval
 };
 constexpr int FirstTitleStep = 1;
 // Indexed by the step before the firing, 1..5.
 constexpr std::array<TitleFrame, 6> TitleFrames{{
-    {nullptr, FirstTitleStep, 0},
-    {u"タイトル画面2", 2, 0},
-    {u"タイトル画面3", 3, 0},
-    {u"タイトル画面4", 4, 0},
-    {u"タイトル画面5", 5, 700},
-    {u"タイトル画面4", 5, 0},
+    {0, FirstTitleStep, 0},
+    {2, 2, 0},
+    {3, 3, 0},
+    {4, 4, 0},
+    {5, 5, 700},
+    {4, 5, 0},
 }};
 
 }  // namespace
@@ -44,7 +44,7 @@ bool GameFlow::StartUp() {
 void GameFlow::AnimateTitle() {
     if (titleAnimationStep_ < 1 || titleAnimationStep_ >= int(TitleFrames.size())) return;
     const TitleFrame& frame = TitleFrames[titleAnimationStep_];
-    view_.showPicture(GameView::Picture::TitleFrame, QString::fromUtf16(frame.picture));
+    view_.showPicture(GameView::Picture::TitleFrame, TitleFrameKey(frame.frame));
     titleAnimationStep_ = frame.nextStep;
     if (frame.interval) view_.setTitleTimerInterval(frame.interval);
 }
