@@ -9,10 +9,13 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "screens/FontFile.h"
 #include "screens/SvgRender.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    // Lettering in the pictures names the game's own font, as the game has it.
+    LoadGameFontFile();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: %s in.svg out.png [width height] [scale]\n", argv[0]);

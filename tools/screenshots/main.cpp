@@ -11,6 +11,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "screens/FontFile.h"
 #include "tools/screenshots/ContactSheet.h"
 #include "tools/screenshots/ScreenShots.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     if (scaled) qputenv("QT_SCALE_FACTOR", argv[2]);
     // A widget application, so that whole screens can be rendered here as well.
     QApplication app(argc, argv);
+    // Lettering in the pictures and the captions use the game's own font.
+    LoadGameFontFile();
     QStringList args = app.arguments();
     if (scaled) args.remove(1, 2);
     const QDir out(args.size() > 1 ? args[1] : QStringLiteral("docs"));
