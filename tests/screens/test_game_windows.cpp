@@ -307,16 +307,7 @@ void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
     QCOMPARE(built(), expected);
 
     // The first appointment of the schedule, at its hour.
-    GameState& state = session_->state();
-    for (int slot = 0; slot < SlotCount && state.MetList[MetCountEntry] == 0; ++slot)
-        for (int place = 0; place < PlaceCount; ++place)
-            if (PersonIndex(state.PlaceSchedule[place][slot]) >= 0) {
-                clock_.hourValue = 3 * slot + 1;
-                if (state.CurrentPlace != PlaceNames()[place])
-                    PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
-                Click(main(), u"Commandサーチ"_qs);
-                break;
-            }
+    searchWherePersonIs();
     expected << u"Form平均化画面"_qs;
     QCOMPARE(built(), expected);
     QCOMPARE(visible(), u"Form平均化画面"_qs);
@@ -465,15 +456,10 @@ void TestGameWindows::aDoubleClickActsOnOneScreen() {
     startAndReachPlay();
     GameWindow& window = session_->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (button == u"Command情報を見る") {  // somebody met, then back
-        searchWherePersonIs();
-        Click(*window.page(), u"Command戻る"_qs);
-    }
+    // Somebody met, and somebody there at this hour; back on the main screen.
+    searchWherePersonIs();
+    Click(*window.page(), u"Command戻る"_qs);
     QCOMPARE(window.page(), &main());
-    if (button == u"Commandサーチ") {  // somebody there now
-        searchWherePersonIs();
-        Click(*window.page(), u"Command戻る"_qs);
-    }
     const int turnsBefore = session_->state().TurnCount;
     // Where the button and the new screen's 戻る overlap in the window.
     QWidget* pressed = Element<QWidget>(main(), button);
