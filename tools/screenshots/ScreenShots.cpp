@@ -103,13 +103,22 @@ bool writeAll(const QDir& out, const QString& suffix) {
         {&screens.personal(), "screen-personal"},
     }};
     bool ok = true;
-    for (const auto& [window, name] : shots) {
-        const QString path = out.filePath(QString::fromLatin1(name) + suffix + u".png"_qs);
+    const auto save = [&](QWidget* window, const QString& name) {
+        const QString path = out.filePath(name + suffix + u".png"_qs);
         if (!window->grab().save(path)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ok = false;
         }
-    }
+    };
+    for (const auto& [window, name] : shots) save(window, QString::fromLatin1(name));
+
+    // The main screen once more with the longest of the cat's sayings, to see that
+    // its box shows it in whole lines.
+    QString longest;
+    for (int n = 1; n <= SayingCount; ++n)
+        if (Saying(n).size() > longest.size()) longest = Saying(n);
+    view.setDialogueLine(GameView::Line::Main, longest);
+    save(&screens.main(), u"screen-main-longest-saying"_qs);
     return ok;
 }
 
