@@ -134,7 +134,8 @@ QPixmap background(Background which, qreal dpr) {
 QIcon windowIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
-        for (int px : {16, 32, 64}) sizes.addPixmap(render(u":/assets/icon.svg"_qs, {px, px}, 1.0));
+        for (int px : WindowIconSizes)
+            sizes.addPixmap(render(u":/assets/icon.svg"_qs, {px, px}, 1.0));
         return sizes;
     }();
     return icon;

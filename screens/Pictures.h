@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // moc cannot read the Japanese names below; files it scans may include this one.
 #ifndef Q_MOC_RUN
@@ -33,6 +34,8 @@ QStringList keys(Set set);
 QPixmap picture(Set set, const QString& key, qreal dpr = 1.0);
 // A 400 × 300 screen background.
 QPixmap background(Background which, qreal dpr = 1.0);
+// The sizes the window icon comes in (the build renders each ahead).
+inline constexpr std::array<int, 3> WindowIconSizes{16, 32, 64};
 // The 32 × 32 window icon (rendered at several sizes, once).
 QIcon windowIcon();
 

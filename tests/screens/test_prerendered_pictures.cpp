@@ -16,6 +16,7 @@ class TestPrerenderedPictures : public QObject {
     void sameAsRenderedNow();
     void firstFrameNeedsNoSvg_data();
     void firstFrameNeedsNoSvg();
+    void windowIconNeedsNoSvg();
 };
 
 void TestPrerenderedPictures::sameAsRenderedNow_data() {
@@ -66,6 +67,17 @@ void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
     const QPixmap brightest =
         Pictures::picture(Pictures::Set::ImageListタイトル画面, u"タイトル画面5"_qs, dpr);
     QVERIFY(brightest.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == ahead);
+}
+
+// Every size of the window icon is there ahead, as the build renders them.
+void TestPrerenderedPictures::windowIconNeedsNoSvg() {
+    for (int px : Pictures::WindowIconSizes) {
+        const QSize logical(px, px);
+        QVERIFY2(
+            !LoadPrerendered(PrerenderedPath(u":/assets/icon.svg"_qs, logical, 1.0), logical, 1.0)
+                 .isNull(),
+            qPrintable(QString::number(px)));
+    }
 }
 
 QTEST_MAIN(TestPrerenderedPictures)
