@@ -80,15 +80,19 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->buttons() == Qt::NoButton) droppingClick_ = false;
         return drop;
     }
-    // A press (or the double-click that follows it) soon after the press whose
-    // click changed the page is the rest of a double-click: dropped with its release.
+    // A press soon after the press whose click changed the page is the rest of a
+    // double-click: dropped, with what follows it up to its release. (Widgets may
+    // get the double-click event in place of that second press.) Every press is
+    // judged afresh, so a lost release cannot keep the window deaf.
     const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    if (droppingClick_ ||
-        (pageChangedSincePress_ && mouse->timestamp() - lastPressTime_ < interval)) {
-        droppingClick_ = true;
-        return true;
+    const bool rest = pageChangedSincePress_ && mouse->timestamp() - lastPressTime_ < interval;
+    if (type == QEvent::MouseButtonDblClick) {
+        droppingClick_ = droppingClick_ || rest;
+        return droppingClick_;
     }
-    if (type == QEvent::MouseButtonPress && mouse->timestamp() != lastPressTime_) {
+    droppingClick_ = rest;
+    if (droppingClick_) return true;
+    if (mouse->timestamp() != lastPressTime_) {
         lastPressTime_ = mouse->timestamp();
         pageChangedSincePress_ = false;
     }
