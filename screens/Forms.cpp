@@ -200,8 +200,8 @@ void tabOrder(const Range& widgets) {
 }  // namespace
 
 ScreenPage::ScreenPage(const QString& objectName, std::optional<Pictures::Background> background,
-                       const QColor& plainColour)
-    : client_(new ScreenClient(background, plainColour, this)) {
+                       const QColor& plainColour, QWidget* window)
+    : QWidget(window), client_(new ScreenClient(background, plainColour, this)) {
     setObjectName(objectName);
     setFont(GameFont());
     client_->setObjectName(u"client"_qs);
@@ -218,8 +218,8 @@ void ScreenPage::installMenuBar(QMenuBar* menuBar) {
     setFixedSize(ClientWidth, ClientHeight + height);
 }
 
-Formタイトル画面::Formタイトル画面()
-    : ScreenPage(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128)) {
+Formタイトル画面::Formタイトル画面(QWidget* window)
+    : ScreenPage(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128), window) {
     QWidget* c = client();
     Commandつづきから = button(c, u"Commandつづきから"_qs, {208, 272, 97, 20}, u"つづきから"_qs,
                                u"続きからプレイします"_qs);
@@ -239,8 +239,9 @@ Formタイトル画面::Formタイトル画面()
     Commandはじめから->setFocus();
 }
 
-Formイベント画面::Formイベント画面()
-    : ScreenPage(u"Formイベント画面"_qs, Pictures::Background::イベント画面, QColor(32, 32, 48)) {
+Formイベント画面::Formイベント画面(QWidget* window)
+    : ScreenPage(u"Formイベント画面"_qs, Pictures::Background::イベント画面, QColor(32, 32, 48),
+                 window) {
     QWidget* c = client();
     Imageイベント進め = clickArea(c, u"Imageイベント進め"_qs, {0, 0, 400, 300});
     Label台詞 = dialogueLine(c, {24, 232, 353, 57});
@@ -258,8 +259,9 @@ void Formイベント画面::keyPressEvent(QKeyEvent* event) {
     ScreenPage::keyPressEvent(event);
 }
 
-Formメイン画面::Formメイン画面()
-    : ScreenPage(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56)) {
+Formメイン画面::Formメイン画面(QWidget* window)
+    : ScreenPage(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56),
+                 window) {
     QWidget* c = client();
     Command情報を見る = button(c, u"Command情報を見る"_qs, {304, 264, 71, 20}, u"情報を見る"_qs,
                                u"既に見つけた対象者の情報を見ます"_qs);
@@ -330,8 +332,9 @@ Formメイン画面::Formメイン画面()
     installMenuBar(メニュー);
 }
 
-Form平均化画面::Form平均化画面()
-    : ScreenPage(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56)) {
+Form平均化画面::Form平均化画面(QWidget* window)
+    : ScreenPage(u"Form平均化画面"_qs, Pictures::Background::平均化画面, QColor(40, 44, 56),
+                 window) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
     Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32});
@@ -378,8 +381,8 @@ Form平均化画面::Form平均化画面()
     tabOrder(tabs);
 }
 
-Form情報画面::Form情報画面()
-    : ScreenPage(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56)) {
+Form情報画面::Form情報画面(QWidget* window)
+    : ScreenPage(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56), window) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
     Command次へ =

@@ -38,7 +38,7 @@ class ScreenPage : public QWidget {
 
   protected:
     ScreenPage(const QString& objectName, std::optional<Pictures::Background> background,
-               const QColor& plainColour);
+               const QColor& plainColour, QWidget* window);
     // Puts a menu bar above the client area; the page grows by its height, and
     // the window with it while this page shows.
     void installMenuBar(QMenuBar* menuBar);
@@ -49,7 +49,8 @@ class ScreenPage : public QWidget {
 
 class Formタイトル画面 final : public ScreenPage {
   public:
-    Formタイトル画面();
+    // window: the game window the screen is a page of (none: a screen on its own).
+    explicit Formタイトル画面(QWidget* window = nullptr);
 
     QPushButton* Commandつづきから;
     QPushButton* Commandはじめから;
@@ -60,7 +61,7 @@ class Formタイトル画面 final : public ScreenPage {
 
 class Formイベント画面 final : public ScreenPage {
   public:
-    Formイベント画面();
+    explicit Formイベント画面(QWidget* window = nullptr);
 
     ClickArea* Imageイベント進め;  // over everything
     QLabel* Label台詞;
@@ -77,7 +78,7 @@ class Formイベント画面 final : public ScreenPage {
 
 class Formメイン画面 final : public ScreenPage {
   public:
-    Formメイン画面();
+    explicit Formメイン画面(QWidget* window = nullptr);
 
     QPushButton* Command情報を見る;
     QComboBox* Combo移動;
@@ -106,7 +107,7 @@ class Formメイン画面 final : public ScreenPage {
 
 class Form平均化画面 final : public ScreenPage {
   public:
-    Form平均化画面();
+    explicit Form平均化画面(QWidget* window = nullptr);
 
     PictureBox* Picture目の前;
     PictureBox* Pictureストック;
@@ -124,7 +125,7 @@ class Form平均化画面 final : public ScreenPage {
 
 class Form情報画面 final : public ScreenPage {
   public:
-    Form情報画面();
+    explicit Form情報画面(QWidget* window = nullptr);
 
     QPushButton* Command次へ;
     QPushButton* Command戻る;

@@ -25,7 +25,6 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::showPage(QWidget& page) {
-    if (page.parentWidget() != this) page.setParent(this);
     page.move(0, 0);
     setFixedSize(page.size());
     page.show();

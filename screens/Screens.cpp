@@ -33,10 +33,7 @@ std::vector<QWidget*> Screens::all() const {
 }
 
 QWidget* Screens::visibleScreen() const {
-    for (QWidget* screen : all()) {
-        if (screen->isVisible()) return screen;
-    }
-    return nullptr;
+    return window_->isVisible() ? window_->page() : nullptr;
 }
 
 void Screens::ShowTitle() {

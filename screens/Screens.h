@@ -77,12 +77,8 @@ class Screens {
         explicit Lazy(GameWindow& window) : window_(window) {}
         Form& get() const {
             if (!form_) {
-                form_ = std::make_unique<Form>();
-                // A new parent forgets the page's focus: keep it for the page's showing.
-                QWidget* focus = form_->focusWidget();
-                form_->setParent(&window_);
+                form_ = std::make_unique<Form>(&window_);
                 form_->hide();
-                if (focus) focus->setFocus(Qt::OtherFocusReason);
                 if (wiring_) wiring_(*form_);
             }
             return *form_;
