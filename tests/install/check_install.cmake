@@ -176,4 +176,23 @@ foreach(case IN LISTS cases)
     endif()
   endforeach()
 endforeach()
+
+# Where the folder cannot be made (XDG_DATA_HOME names a file) or cannot even be
+# named (no HOME), the game is still started, with the failure handed over for it
+# to show the player, and the player's own arguments after it.
+file(WRITE ${WORK}/a-file "")
+set(failures
+  "XDG_DATA_HOME=${WORK}/a-file|--data-folder-failed ${WORK}/a-file/polomekia --data-folder-error .+"
+  "--unset=HOME|--data-folder-failed  --data-folder-error HOME is not set")
+foreach(case IN LISTS failures)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 env)
+  list(GET parts 1 handed)
+  foreach(launcher ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher)
+    run(out ${CMAKE_COMMAND} -E env HOME=${home} --unset=XDG_DATA_HOME ${env} ${launcher} --scale 2)
+    if(NOT out MATCHES "\\|${handed} --scale 2$")
+      fail("${env}: the game ran as '${out}', not told of the failure")
+    endif()
+  endforeach()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
