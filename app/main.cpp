@@ -16,6 +16,7 @@
 #include "screens/Pictures.h"
 #include "screens/ScreenDialogs.h"
 #include "screens/Screens.h"
+#include "storage/PlayerSettings.h"
 
 int main(int argc, char* argv[]) {
     int exitCode = 0;
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     if (!options) return exitCode;
     if (!DesktopReachable(argc, argv)) return NoDesktopExitCode;
     ApplyScale(*options);
+    // The player's settings file; read before the window exists.
+    PlayerSettings settings(PlayerSettings::DefaultPath());
 
     QApplication app(argc, argv);
     PresentToDesktop();
@@ -38,7 +41,7 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
 
     // Closing the game's window ends the program (but not while the mission completes).
-    GameSession session(clock, random);
+    GameSession session(clock, random, nullptr, DataFiles(), &settings);
     ExitAtFirstFrameWhenAsked(session.screens().window());
     // Another copy of the game on this folder: it keeps the folder, this one ends.
     if (!session.Start()) return 1;
