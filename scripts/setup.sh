@@ -12,11 +12,12 @@ WITH_TESTS=${WITH_TESTS:-0}
 
 # Building and playing: the compiler, CMake and Qt. The game ships its own font.
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
-# Testing and checking: a second Japanese font for the fit tests, the fuzzing
-# tools, the checks of the menu entry, AppStream data, licences and the package,
-# and the display servers the one-window test runs the game on.
-TEST_PACKAGES=(fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian weston qt6-wayland xvfb clang-format)
+# Testing and checking: git (the format check lists the repository's files), a
+# second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
+# entry, AppStream data, licences and the package (cpack needs file and dpkg-dev's
+# dpkg-shlibdeps), and the display servers the one-window test runs the game on.
+TEST_PACKAGES=(git fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
+               appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb clang-format)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
