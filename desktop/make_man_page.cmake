@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual pages polomekia.6.gz and polomekia-launcher.6.gz from the
 # game's --help and --version, so the page says what the program says.
+# The README's place is known only at installation, so polomekia.6 keeps @README@
+# for install_man_page.cmake, which also compresses it.
 #   cmake -DGAME=<polomekia> -DOUT=<folder> -DTEMPLATE=<polomekia.6.in> -DDATE=<yyyy-mm-dd>
-#         -DREADME=<the installed README> -P make_man_page.cmake
+#         -P make_man_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(ask var option)
@@ -59,14 +61,12 @@ endif()
 roff(DESCRIPTION "${description}")
 string(STRIP "${DESCRIPTION}" DESCRIPTION)
 string(STRIP "${options}" OPTIONS)
-roff(README "${README}")
+set(README @README@)
 
 configure_file(${TEMPLATE} ${OUT}/polomekia.6 @ONLY)
 file(WRITE ${OUT}/polomekia-launcher.6 ".so man6/polomekia.6\n")
-foreach(page polomekia.6 polomekia-launcher.6)
-  # Packages compress manual pages at most, without name or time stamp.
-  execute_process(COMMAND gzip -9nf ${OUT}/${page} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "gzip ${page} failed")
-  endif()
-endforeach()
+# Packages compress manual pages at most, without name or time stamp.
+execute_process(COMMAND gzip -9nf ${OUT}/polomekia-launcher.6 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gzip polomekia-launcher.6 failed")
+endif()
