@@ -140,8 +140,8 @@ keys space
 expect "平均化画面　ストック：.+　目の前の人物：.+ panel"
 expect "戻る push button"
 # Through the trait buttons: each says both values of its trait.
-keys Tab Tab Tab Tab Tab
-expect "目の前の人物の顔"
+keys Tab Tab Tab Tab
+expect "目の前の人物の顔　"
 for trait in 知識度 数学度 哲学度; do
     keys Tab
     expect "$trait push button"
