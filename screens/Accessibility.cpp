@@ -174,7 +174,10 @@ QString ValueSpeech(const QString& side, const QString& trait, const QString& va
         words << value;
         if (LeadingNumber(value) == BalancedValue) words << u"修正済み"_qs;
     }
-    return words.join(u' ');
+    // Commas, not spaces, between the words of a value box: a screen reader reads
+    // a panel's labels of three words and more aloud on entering it, which would
+    // be all thirty values before the focused button.
+    return words.join(trait.isEmpty() ? u' ' : u'、');
 }
 
 bool FocusRingsShown() {

@@ -50,8 +50,8 @@ void InstallAccessibility();
 // The reading order of a screen's elements, for screen readers (its tab order stays).
 void SetReadingOrder(QWidget& client, std::vector<QWidget*> order);
 
-// The text a value box says: 「ストック 知識度 23」, a balanced value in words
-// (「… 50 修正済み」), no person as 「なし」; without a trait, 「ストック 23」.
+// The text a value box says: 「ストック、知識度、23」, a balanced value in words
+// (「…、50、修正済み」), no person as 「なし」; without a trait, 「ストック 23」.
 QString ValueSpeech(const QString& side, const QString& trait, const QString& value);
 
 // Whether the player has used the keyboard in this run: from then on the

@@ -133,13 +133,13 @@ void TestAccessibility::averagingValuesSayTheirTrait() {
              {std::tuple{screen.Labelストック, u"ストック"_qs, 1},
               std::tuple{screen.Label目の前, u"目の前"_qs, 0}}) {
             const QString value = state.PersonTable[person][Field::FirstTrait + k];
-            QString expected = side + u' ' + TraitNames()[k] + u' ' + value;
-            if (LeadingNumber(value) == BalancedValue) expected += u" 修正済み"_qs;
+            QString expected = side + u'、' + TraitNames()[k] + u'、' + value;
+            if (LeadingNumber(value) == BalancedValue) expected += u"、修正済み"_qs;
             QCOMPARE(Name(labels[k]), expected);
         }
     }
     session_->flow().ReleaseStock();
-    QCOMPARE(Name(screen.Labelストック[3]), u"ストック "_qs + TraitNames()[3] + u" なし"_qs);
+    QCOMPARE(Name(screen.Labelストック[3]), u"ストック、"_qs + TraitNames()[3] + u"、なし"_qs);
 }
 
 // Moving through the trait buttons, each tells both values of its trait, also after averaging.
@@ -187,7 +187,7 @@ void TestAccessibility::readingFollowsTheScreen() {
         auto* caption = qobject_cast<QLabel*>(reading.at(reading.indexOf(value) - 1));
         QVERIFY(caption);
         QVERIFY(TraitNames().contains(caption->text()));
-        QVERIFY(Name(value).startsWith(caption->text() + u' '));
+        QVERIFY(Name(value).startsWith(caption->text() + u'、'));
     }
 }
 
