@@ -23,9 +23,12 @@ int main(int argc, char* argv[]) {
     const std::optional<LaunchOptions> options = ReadCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
     if (!DesktopReachable(argc, argv)) return NoDesktopExitCode;
-    ApplyScale(*options);
     // The player's settings file; read before the window exists.
     PlayerSettings settings(PlayerSettings::DefaultPath());
+    // The scale given on the command line, else the one the player chose in the game.
+    LaunchOptions launch = *options;
+    if (launch.scale <= 0) launch.scale = settings.scale();
+    ApplyScale(launch);
 
     QApplication app(argc, argv);
     PresentToDesktop();

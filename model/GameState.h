@@ -76,7 +76,8 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 inline constexpr Rgb BalancedColour{128, 255, 128};
-inline constexpr Rgb UnbalancedColour{0, 192, 192};
+// Darker than the balanced green, so the two differ in greyscale too (3.2:1).
+inline constexpr Rgb UnbalancedColour{0, 144, 144};
 
 // Captions of the fifteen traits; trait k lives in field k + 2.
 const QStringList& TraitNames();

@@ -9,6 +9,8 @@
 // includes, and accepts only ASCII names.
 
 // A click area: shows nothing and reports a click (press and release inside).
+// One that takes the focus (the main screen's emblem) is clicked by Enter or
+// Space as well, and shows the focus ring while it has the focus.
 class ClickArea final : public QWidget {
     Q_OBJECT
   public:
@@ -20,6 +22,8 @@ class ClickArea final : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "screens/Accessibility.h"
 #include "screens/FontFile.h"
 
 QFont GameFont() {
@@ -84,6 +85,7 @@ void PictureBox::refresh() {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(rect(), canvas());
+    if (hasFocus() && FocusRingsShown()) PaintFocusRing(painter, rect(), false);
 }
 
 ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
@@ -97,6 +99,22 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) Q_EMIT clicked();
+}
+
+void ClickArea::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !event->isAutoRepeat()) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ClickArea::paintEvent(QPaintEvent*) {
+    if (!hasFocus() || !FocusRingsShown()) return;
+    QPainter painter(this);
+    PaintFocusRing(painter, rect(), true);
 }
 
 GameButton::GameButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {

@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <initializer_list>
 
+#include "screens/Accessibility.h"
 #include "screens/DialogueLine.h"
 #include "story/GameView.h"
 
@@ -241,6 +243,7 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
     Imageタイトル =
         pictureImage(c, u"Imageタイトル"_qs, {0, 0}, Pictures::Set::ImageListタイトル画面);
     Imageタイトル->showPicture(FirstTitleFrame);
+    setAccessibleName(u"タイトル画面"_qs);
 
     stackTopFirst({Commandつづきから, Commandはじめから, Label1, Imageタイトル});
     tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから});
@@ -257,6 +260,7 @@ Formイベント画面::Formイベント画面(QWidget* window)
     Imageイベント =
         pictureImage(c, u"Imageイベント"_qs, {19, 40}, Pictures::Set::ImageListイベント);
     stackTopFirst({Imageイベント進め, Label台詞, Shape1, Imageイベント});
+    setAccessibleName(u"ストーリー画面"_qs);
 }
 
 void Formイベント画面::keyPressEvent(QKeyEvent* event) {
@@ -288,6 +292,9 @@ Formメイン画面::Formメイン画面(QWidget* window)
     Combo移動->setCurrentIndex(-1);
     Combo移動->setEditText({});
     Combo移動->setToolTip(u"場所を移動します"_qs);
+    Combo移動->setAccessibleName(u"移動先"_qs);
+    Combo移動->lineEdit()->setAccessibleName(u"移動先"_qs);
+    Combo移動->view()->setAccessibleName(u"移動先の一覧"_qs);
     {
         QPalette palette = Combo移動->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -307,6 +314,10 @@ Formメイン画面::Formメイン画面(QWidget* window)
     Label1[1] = caption(c, indexed(u"Label1"_qs, 1), {296, 70}, u"ストック:"_qs);
     Label1[0] = caption(c, indexed(u"Label1"_qs, 0), {296, 46}, u"場所:"_qs);
     Image独り言 = clickArea(c, u"Image独り言"_qs, {330, 180, 16, 16});
+    // The emblem is a control too: reached by Tab, said by Enter or Space.
+    Image独り言->setFocusPolicy(Qt::TabFocus);
+    Image独り言->setAccessibleName(u"雲猫の独り言"_qs);
+    Image独り言->setAccessibleDescription(u"雲猫が考えたことを話します"_qs);
     Label台詞 = dialogueLine(c, {20, 237, 241, 49});
     Shape1 = blackBox(c, {16, 232, 249, 60});
     Image場所 = pictureImage(c, u"Image場所"_qs, {20, 26}, Pictures::Set::ImageList場所);
@@ -314,7 +325,12 @@ Formメイン画面::Formメイン画面(QWidget* window)
     stackTopFirst({Command情報を見る, Combo移動, Commandサーチ, Labelターン, Label残り修正項目,
                    Label残り修正人数, Labelストック, Label場所, Label1[4], Label1[3], Label1[2],
                    Label1[1], Label1[0], Image独り言, Label台詞, Shape1, Image場所});
-    tabOrder(std::initializer_list<QWidget*>{Commandサーチ, Combo移動, Command情報を見る});
+    tabOrder(
+        std::initializer_list<QWidget*>{Commandサーチ, Combo移動, Command情報を見る, Image独り言});
+    SetReadingOrder(*c, {Label1[0], Label場所, Label1[1], Labelストック, Label1[2],
+                         Label残り修正人数, Label1[3], Label残り修正項目, Label1[4], Labelターン,
+                         Image独り言, Label台詞, Combo移動, Commandサーチ, Command情報を見る});
+    setAccessibleName(u"メイン画面"_qs);
 
     メニュー = new QMenuBar(this);
     メニュー->setObjectName(u"メニュー"_qs);
@@ -337,7 +353,22 @@ Formメイン画面::Formメイン画面(QWidget* window)
     desyo = item(u"desyo"_qs, u"データを消去する"_qs);
     区分線2 = separator(u"区分線2"_qs);
     gesyu = item(u"gesyu"_qs, u"ゲームを終了する"_qs);
+    表示メニュー = メニュー->addMenu(u"表示"_qs);
+    表示メニュー->setObjectName(u"表示メニュー"_qs);
+    const auto scaleItem = [this](const QString& name, const QString& text) {
+        QAction* action = 表示メニュー->addAction(text);
+        action->setObjectName(name);
+        return action;
+    };
+    拡大 = scaleItem(u"拡大"_qs, u"大きく表示する"_qs);
+    縮小 = scaleItem(u"縮小"_qs, u"小さく表示する"_qs);
+    標準の大きさ = scaleItem(u"標準の大きさ"_qs, u"元の大きさで表示する"_qs);
     installMenuBar(メニュー);
+
+    // F10 opens the menu, as on the desktop (Alt alone is the window manager's).
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    QObject::connect(openMenu, &QShortcut::activated, メニュー,
+                     [this] { メニュー->setActiveAction(ポロメキアメニュー->menuAction()); });
 }
 
 Form平均化画面::Form平均化画面(QWidget* window)
@@ -387,6 +418,20 @@ Form平均化画面::Form平均化画面(QWidget* window)
     tabs.insert(tabs.end(),
                 {Command戻る, Command解除, Commandストック, Pictureストック, Picture目の前});
     tabOrder(tabs);
+
+    // Read as seen: the stock's panel, the person in front, then row by row.
+    std::vector<QWidget*> reading{Label1, Pictureストック, Labelストック名前, Command解除,
+                                  Label2, Picture目の前,   Label目の前名前,   Commandストック};
+    for (int k = 0; k < TraitCount; ++k) {
+        reading.insert(reading.end(), {Labelストック[k], Command1[k], Label目の前[k]});
+        Labelストック[k]->setAccessibleName(ValueSpeech(u"ストック"_qs, TraitNames()[k], NoPerson));
+        Label目の前[k]->setAccessibleName(ValueSpeech(u"目の前"_qs, TraitNames()[k], NoPerson));
+    }
+    reading.push_back(Command戻る);
+    SetReadingOrder(*c, reading);
+    setAccessibleName(u"平均化画面"_qs);
+    Picture目の前->setAccessibleName(u"目の前の人物の顔"_qs);
+    Pictureストック->setAccessibleName(u"ストックの人物の顔"_qs);
 }
 
 Form情報画面::Form情報画面(QWidget* window)
@@ -451,6 +496,17 @@ Form情報画面::Form情報画面(QWidget* window)
     Label2124 = boxes[7];
 
     tabOrder(std::initializer_list<QWidget*>{Picture顔, Command前へ, Command戻る, Command次へ});
+
+    // Each caption is read just before its box.
+    std::vector<QWidget*> reading{Picture顔, Label1[15], Label名前, Label1[16], Label性別};
+    for (int k = 0; k < TraitCount; ++k)
+        reading.insert(reading.end(), {Label1[k == 7 ? 8 : k == 8 ? 7 : k], Label数値[k]});
+    for (int s = 0; s < SlotCount; ++s)
+        reading.insert(reading.end(), {Label1[s == 7 ? 17 : 18 + s], boxes[s]});
+    reading.insert(reading.end(), {Command前へ, Command戻る, Command次へ});
+    SetReadingOrder(*c, reading);
+    setAccessibleName(u"個人データ画面"_qs);
+    Picture顔->setAccessibleName(u"顔"_qs);
 }
 
 std::array<QLabel*, SlotCount> Form情報画面::scheduleBoxes() const {

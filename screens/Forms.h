@@ -103,6 +103,13 @@ class Formメイン画面 final : public ScreenPage {
     QAction* desyo;
     QAction* 区分線2;
     QAction* gesyu;
+
+    // The window's scale, for those who use the mouse (the keys are Ctrl++,
+    // Ctrl+- and Ctrl+0 on every screen).
+    QMenu* 表示メニュー;
+    QAction* 拡大;
+    QAction* 縮小;
+    QAction* 標準の大きさ;
 };
 
 class Form平均化画面 final : public ScreenPage {

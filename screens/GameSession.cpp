@@ -7,14 +7,19 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+
+#include "screens/WindowScale.h"
+#include "storage/PlayerSettings.h"
+#include "story/Messages.h"
 
 GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files,
                          PlayerSettings* settings)
     : screens_(),
       view_(screens_, clock),
-      flow_(state_, view_, clock, random, dialogs ? *dialogs : screens_.dialogs(),
-            std::move(files)) {
+      dialogs_(dialogs ? *dialogs : screens_.dialogs()),
+      flow_(state_, view_, clock, random, dialogs_, std::move(files)) {
     if (settings) flow_.useSettings(*settings);
     // Each screen is connected when it is built, which for most is only when
     // the game first shows it.
@@ -26,6 +31,27 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     // The close box ends the program, but not half-way through the mission's
     // completion (its waits and the ranking's name): that ends on the story screen.
     screens_.window().setCloseGuard([this] { return !flow_.completing(); });
+    // The scale keys work on every screen.
+    const std::array<std::pair<QKeySequence, int>, 4> scaleKeys{{
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    }};
+    for (const auto& [keys, direction] : scaleKeys) {
+        auto* shortcut = new QShortcut(keys, &screens_.window());
+        QObject::connect(shortcut, &QShortcut::activated,
+                         [this, direction = direction] { ChangeScale(direction); });
+    }
+}
+
+void GameSession::ChangeScale(int direction) {
+    PlayerSettings& settings = flow_.settings();
+    const double before = settings.scale();
+    settings.setScale(StepScale(before, direction));
+    const bool saved = settings.save();
+    if (!saved) settings.setScale(before);
+    dialogs_.message(ScaleMessage(settings.scale(), saved));
 }
 
 bool GameSession::Start() {
@@ -66,6 +92,9 @@ void GameSession::connectMain(Formメイン画面& main) {
     QObject::connect(main.deki, &QAction::triggered, [this] { flow_.SaveGame(); });
     QObject::connect(main.desyo, &QAction::triggered, [this] { flow_.EraseSavedGame(); });
     QObject::connect(main.gesyu, &QAction::triggered, [this] { flow_.QuitGame(); });
+    QObject::connect(main.拡大, &QAction::triggered, [this] { ChangeScale(1); });
+    QObject::connect(main.縮小, &QAction::triggered, [this] { ChangeScale(-1); });
+    QObject::connect(main.標準の大きさ, &QAction::triggered, [this] { ChangeScale(0); });
 }
 
 void GameSession::connectAveraging(Form平均化画面& averaging) {

@@ -40,6 +40,10 @@ class GameSession {
     GameFlow& flow() { return flow_; }
     PlayerSettings& settings() { return flow_.settings(); }
 
+    // Remembers the window's scale one step up or down (0: the desktop's own) for
+    // the next start, and tells the player so.
+    void ChangeScale(int direction);
+
   private:
     void connectTitle(Formタイトル画面& title);
     void connectStory(Formイベント画面& story);
@@ -50,6 +54,7 @@ class GameSession {
     GameState state_;
     Screens screens_;
     ScreenView view_;
+    Dialogs& dialogs_;
     GameFlow flow_;
 };
 

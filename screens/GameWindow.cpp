@@ -11,6 +11,8 @@
 #include <QStyleHints>
 #include <QWindow>
 
+#include "screens/Accessibility.h"
+
 GameWindow::GameWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -69,6 +71,7 @@ void GameWindow::changeEvent(QEvent* event) {
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) ShowFocusRings();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease)
         return false;

@@ -107,6 +107,7 @@ QString ScreenDialogs::prompt(const QString& text) {
 
     auto* entry = new QLineEdit(&dialog);
     entry->setObjectName(u"PromptEntry"_qs);
+    entry->setAccessibleName(text);
     entry->setAttribute(Qt::WA_InputMethodEnabled);
     entry->setInputMethodHints(Qt::ImhNone);
 

@@ -16,20 +16,46 @@
 
 namespace {
 
-// A value label of a panel: the field's text on the colour of its balance.
-void FillValue(QLabel* label, const QString& text) {
+// A balanced value is told by more than its colour: its digits are bold.
+void MarkBalance(QLabel* label, bool balanced) {
+    QFont font = label->font();
+    font.setBold(balanced);
+    label->setFont(font);
+}
+
+// A value label of a panel: the field's text on the colour of its balance,
+// named for a screen reader by what it is (side and trait).
+void FillValue(QLabel* label, const QString& text, const QString& side, const QString& trait) {
     label->setText(text);
     SetBackground(label, ToColor(ValueColour(text)));
+    MarkBalance(label, LeadingNumber(text) == BalancedValue);
+    label->setAccessibleName(ValueSpeech(side, trait, text));
 }
 
 void SetColour(QLabel* label, LabelColour colour) {
     if (colour == LabelColour::Balanced) SetBackground(label, ToColor(BalancedColour));
     if (colour == LabelColour::Unbalanced) SetBackground(label, ToColor(UnbalancedColour));
+    if (colour != LabelColour::Unchanged) MarkBalance(label, colour == LabelColour::Balanced);
 }
 
-void DrawFaceInto(PictureBox* box, const PersonRecord& person) {
+void DrawFaceInto(PictureBox* box, const PersonRecord& person, const QString& whose) {
     DrawFace(person, box->canvas());
     box->refresh();
+    box->setAccessibleName(whose + u'　' + person[Field::Name]);
+}
+
+const QString StockSide = QStringLiteral("ストック");
+const QString FrontSide = QStringLiteral("目の前");
+
+// A trait button says both values of its row; the page, who stands on each side,
+// which a screen reader says as the focus enters it.
+void DescribeRows(Form平均化画面& screen) {
+    for (int k = 0; k < TraitCount; ++k)
+        screen.Command1[k]->setAccessibleDescription(
+            ValueSpeech(StockSide, {}, screen.Labelストック[k]->text()) + u"、"_qs +
+            ValueSpeech(FrontSide, {}, screen.Label目の前[k]->text()));
+    screen.setAccessibleName(u"平均化画面　ストック："_qs + screen.Labelストック名前->text() +
+                             u"　目の前の人物："_qs + screen.Label目の前名前->text());
 }
 
 }  // namespace
@@ -83,6 +109,7 @@ void ScreenView::showPicture(Picture which, const QString& key) {
 void ScreenView::setDialogueLine(Line which, const QString& text) {
     QLabel* line = which == Line::Main ? screens_.main().Label台詞 : screens_.story().Label台詞;
     line->setText(text);
+    screens_.announcer().say(text);
 }
 
 void ScreenView::setStatus(Status which, const QString& text) {
@@ -133,17 +160,24 @@ void ScreenView::quit() {
 void ScreenView::showPanel(Panel panel, const PersonRecord& person) {
     Form平均化画面& screen = screens_.averaging();
     const bool stock = panel == Panel::Stock;
-    DrawFaceInto(stock ? screen.Pictureストック : screen.Picture目の前, person);
+    DrawFaceInto(stock ? screen.Pictureストック : screen.Picture目の前, person,
+                 stock ? u"ストックの人物の顔"_qs : u"目の前の人物の顔"_qs);
     (stock ? screen.Labelストック名前 : screen.Label目の前名前)->setText(person[Field::Name]);
     const auto& values = stock ? screen.Labelストック : screen.Label目の前;
-    for (int k = 0; k < TraitCount; ++k) FillValue(values[k], person[Field::FirstTrait + k]);
+    for (int k = 0; k < TraitCount; ++k)
+        FillValue(values[k], person[Field::FirstTrait + k], stock ? StockSide : FrontSide,
+                  TraitNames()[k]);
+    DescribeRows(screen);
 }
 
 void ScreenView::clearStockPanel() {
     Form平均化画面& screen = screens_.averaging();
     screen.Labelストック名前->setText(NoStockName);
-    for (QLabel* value : screen.Labelストック) FillValue(value, NoPerson);
+    for (int k = 0; k < TraitCount; ++k)
+        FillValue(screen.Labelストック[k], NoPerson, StockSide, TraitNames()[k]);
     screen.Pictureストック->clear();
+    screen.Pictureストック->setAccessibleName(u"ストックの人物の顔　"_qs + NoStockName);
+    DescribeRows(screen);
 }
 
 void ScreenView::showAveragedRow(const AveragingResult& result) {
@@ -155,6 +189,12 @@ void ScreenView::showAveragedRow(const AveragingResult& result) {
     SetColour(stock, result.stockColour);
     stock->setText(result.stockText);
     front->setText(result.frontText);
+    const QString& trait = TraitNames()[result.trait];
+    stock->setAccessibleName(ValueSpeech(StockSide, trait, result.stockText));
+    front->setAccessibleName(ValueSpeech(FrontSide, trait, result.frontText));
+    DescribeRows(screen);
+    screens_.announcer().say(trait + u'　' +
+                             screen.Command1[result.trait]->accessibleDescription());
 }
 
 void ScreenView::showPersonalData(const PersonRecord& person) {
@@ -162,8 +202,8 @@ void ScreenView::showPersonalData(const PersonRecord& person) {
     screen.Label名前->setText(person[Field::Name]);
     screen.Label性別->setText(person[Field::Gender]);
     for (int k = 0; k < TraitCount; ++k)
-        FillValue(screen.Label数値[k], person[Field::FirstTrait + k]);
+        FillValue(screen.Label数値[k], person[Field::FirstTrait + k], TraitNames()[k], {});
     const auto boxes = screen.scheduleBoxes();
     for (int s = 0; s < SlotCount; ++s) boxes[s]->setText(person[Field::FirstNote + s]);
-    DrawFaceInto(screen.Picture顔, person);
+    DrawFaceInto(screen.Picture顔, person, u"顔"_qs);
 }

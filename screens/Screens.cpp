@@ -12,13 +12,14 @@
 #include "model/GameState.h"
 
 Screens::Screens()
-    : window_(std::make_unique<GameWindow>()),
+    : window_((InstallAccessibility(), std::make_unique<GameWindow>())),
       title_(*window_),
       story_(*window_),
       main_(*window_),
       averaging_(*window_),
       personal_(*window_),
-      dialogs_([this] { return visibleScreen(); }) {
+      dialogs_([this] { return visibleScreen(); }),
+      announcer_(*window_) {
     window_->setWindowIcon(Pictures::windowIcon());
 }
 

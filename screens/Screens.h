@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "screens/Accessibility.h"
 #include "screens/Forms.h"
 #include "screens/GameWindow.h"
 #include "screens/ScreenDialogs.h"
@@ -55,6 +56,9 @@ class Screens {
 
     // The message box, question box and prompt, over the visible screen.
     Dialogs& dialogs() { return dialogs_; }
+
+    // Hands what the game writes for the player to a screen reader.
+    Announcer& announcer() { return announcer_; }
 
     // The screens built so far, title first; builds none.
     std::vector<QWidget*> all() const;
@@ -103,6 +107,7 @@ class Screens {
     Lazy<Form平均化画面> averaging_;
     Lazy<Form情報画面> personal_;
     ScreenDialogs dialogs_;
+    Announcer announcer_;
 };
 
 // Loads Qt's own Japanese translation (standard buttons: はい, いいえ, キャンセル)

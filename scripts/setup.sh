@@ -18,6 +18,8 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
 # dpkg-shlibdeps), and the display servers the one-window test runs the game on.
 TEST_PACKAGES=(git fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
                appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb clang-format)
+# The screen-reader walk: Orca on the accessibility bus, driven by xdotool.
+TEST_PACKAGES+=(orca at-spi2-core dbus python3-pyatspi xdotool openbox)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 

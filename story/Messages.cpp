@@ -190,3 +190,13 @@ QString EraseMessage(Erase erase) {
     }
     return EraseRefusedMessage;
 }
+
+QString ScaleMessage(double scale, bool saved) {
+    if (!saved)
+        return QStringLiteral(
+            "表示の大きさを設定ファイルに書き込めませんでした。"
+            "大きさは前のままです。");
+    const QString size = scale > 0 ? QString::number(scale) + QStringLiteral("倍の大きさ")
+                                   : QStringLiteral("元の大きさ");
+    return QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
+}

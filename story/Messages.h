@@ -160,3 +160,7 @@ QString RankingEntryMessage(RankingWrite write);
 QString SaveMessage(const SaveOutcome& outcome);
 QString LoadMessage(GameLoad load);
 QString EraseMessage(Erase erase);
+
+// The window's scale, chosen from the keys or the 表示 menu: it takes effect at
+// the next start (scale 0: as the desktop says). saved: whether it was remembered.
+QString ScaleMessage(double scale, bool saved);

@@ -38,5 +38,6 @@ void GameFlow::HandOverToPlay() {
     const int hour = CurrentHour(clock_);
     view_.showPicture(GameView::Picture::Place, PlacePictureKey(state_.CurrentPlace, hour));
     FillMainScreenForPlay();
-    view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::None);
+    // The keyboard lies on サーチ, as after continuing a saved game.
+    view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::Search);
 }

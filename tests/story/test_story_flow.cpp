@@ -237,7 +237,7 @@ class TestStoryFlow : public QObject {
         QCOMPARE(rig.view.line(Screen::Story), u"\r\n"_qs + QString(30, QChar(u'■')));
         QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(44));
         QCOMPARE(rig.view.visible, Screen::Main);
-        QCOMPARE(rig.view.focus, Focus::None);
+        QCOMPARE(rig.view.focus, Focus::Search);
     }
 
     // Before a game and during play, a click or Enter meant for the story does nothing.

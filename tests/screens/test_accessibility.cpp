@@ -1,0 +1,285 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader and the keyboard get from the screens, read through Qt's
+// accessibility interface: names, the order of reading, keys and focus.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/Places.h"
+#include "model/RandomSource.h"
+#include "screens/GameSession.h"
+#include "screens/WindowScale.h"
+#include "storage/PlayerSettings.h"
+#include "story/Messages.h"
+#include "support/AllScreens.h"
+#include "support/FakeClock.h"
+#include "support/FakeDialogs.h"
+#include "support/NewWorld.h"
+
+namespace {
+
+QString Name(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The children of a screen's client area as a screen reader lists them.
+QList<QObject*> ReadingOrder(ScreenPage& page) {
+    QList<QObject*> order;
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(page.client());
+    for (int i = 0; i < client->childCount(); ++i) order << client->child(i)->object();
+    return order;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyFocusableControlIsNamed();
+    void averagingValuesSayTheirTrait();
+    void traitButtonsSayBothValues();
+    void readingFollowsTheScreen();
+    void answersReachTheScreenReader();
+    void f10OpensTheMenu();
+    void emblemIsLastTabStopAndSpeaks();
+    void balancedValueIsBold();
+    void scaleStepsAndIsRemembered_data();
+    void scaleStepsAndIsRemembered();
+
+  private:
+    // Play at noon, the cat in the park where person 0 waits, person 1 stocked;
+    // then a search opens the averaging screen.
+    void meetSomebody();
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    FakeClock clock_;
+    std::unique_ptr<SeededRandom> random_;
+    FakeDialogs dialogs_;
+    std::unique_ptr<PlayerSettings> settings_;
+    std::unique_ptr<GameSession> session_;
+};
+
+void TestAccessibility::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    clock_ = FakeClock();
+    dialogs_ = FakeDialogs();
+    random_ = std::make_unique<SeededRandom>(24);
+    settings_ = std::make_unique<PlayerSettings>(folder_->filePath(u"settings.ini"_qs));
+    session_ = std::make_unique<GameSession>(clock_, *random_, &dialogs_,
+                                             DataFiles(QDir(folder_->path())), settings_.get());
+    QVERIFY(session_->Start());
+    // Keys and shortcuts reach only the active window.
+    session_->screens().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session_->screens().window()));
+}
+
+void TestAccessibility::cleanup() {
+    session_.reset();
+}
+
+void TestAccessibility::meetSomebody() {
+    GameState& state = session_->state();
+    state = NewWorld(24);
+    const int park = PlaceIndex(u"公園"_qs);
+    for (QString& cell : state.PlaceSchedule[park]) cell = u"0"_qs;
+    state.CurrentPlace = u"公園"_qs;
+    state.StockedPerson = u"1"_qs;
+    Screens& screens = session_->screens();
+    ShowPage(screens, screens.main());
+    session_->flow().SearchPlace();
+    QCOMPARE(screens.window().page(), &screens.averaging());
+}
+
+// Each element that takes the keyboard tells a screen reader what it is, on
+// every screen, with people shown; each screen is named by what it is for.
+void TestAccessibility::everyFocusableControlIsNamed() {
+    meetSomebody();
+    Screens& screens = session_->screens();
+    session_->flow().ReturnToMainScreen();
+    session_->flow().OpenPersonalData();
+    for (QWidget* page : BuildAllScreens(screens)) {
+        QVERIFY(!Name(page).isEmpty());
+        QVERIFY2(Name(page) != u"ポロメキア"_qs, qPrintable(page->objectName()));
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+            QVERIFY2(!Name(w).trimmed().isEmpty(),
+                     qPrintable(page->objectName() + u' ' + w->objectName() + u' ' +
+                                QString::fromLatin1(w->metaObject()->className())));
+        }
+    }
+    QCOMPARE(Name(screens.averaging().Picture目の前),
+             u"目の前の人物の顔　"_qs + session_->state().PersonTable[0][Field::Name]);
+    QCOMPARE(Name(screens.averaging().Pictureストック),
+             u"ストックの人物の顔　"_qs + session_->state().PersonTable[1][Field::Name]);
+    QVERIFY(Name(&screens.averaging()).contains(session_->state().PersonTable[0][Field::Name]));
+}
+
+// All thirty values name their side and trait, and a balanced one says so in words.
+void TestAccessibility::averagingValuesSayTheirTrait() {
+    meetSomebody();
+    Form平均化画面& screen = session_->screens().averaging();
+    const GameState& state = session_->state();
+    for (int k = 0; k < TraitCount; ++k) {
+        for (const auto& [labels, side, person] :
+             {std::tuple{screen.Labelストック, u"ストック"_qs, 1},
+              std::tuple{screen.Label目の前, u"目の前"_qs, 0}}) {
+            const QString value = state.PersonTable[person][Field::FirstTrait + k];
+            QString expected = side + u'、' + TraitNames()[k] + u'、' + value;
+            if (LeadingNumber(value) == BalancedValue) expected += u"、修正済み"_qs;
+            QCOMPARE(Name(labels[k]), expected);
+        }
+    }
+    session_->flow().ReleaseStock();
+    QCOMPARE(Name(screen.Labelストック[3]), u"ストック、"_qs + TraitNames()[3] + u"、なし"_qs);
+}
+
+// Moving through the trait buttons, each tells both values of its trait, also after averaging.
+void TestAccessibility::traitButtonsSayBothValues() {
+    meetSomebody();
+    Form平均化画面& screen = session_->screens().averaging();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(screen.Command1[2]);
+    const auto expected = [&] {
+        const auto part = [](const QString& side, const QString& value) {
+            return side + u' ' + value + (LeadingNumber(value) == 50 ? u" 修正済み"_qs : QString());
+        };
+        return part(u"ストック"_qs, screen.Labelストック[2]->text()) + u"、"_qs +
+               part(u"目の前"_qs, screen.Label目の前[2]->text());
+    };
+    QCOMPARE(button->text(QAccessible::Description), expected());
+    const QString before = screen.Label目の前[2]->text();
+    QTest::mouseClick(screen.Command1[2], Qt::LeftButton);
+    QVERIFY(screen.Label目の前[2]->text() != before ||
+            before.toInt() == screen.Labelストック[2]->text().toInt());
+    QCOMPARE(button->text(QAccessible::Description), expected());
+    QCOMPARE(session_->screens().announcer().lastText(), TraitNames()[2] + u'　' + expected());
+}
+
+// A screen reader reads the averaging screen row by row (stock value, trait,
+// value in front) and the personal-data screen caption before value.
+void TestAccessibility::readingFollowsTheScreen() {
+    meetSomebody();
+    Form平均化画面& averaging = session_->screens().averaging();
+    const QList<QObject*> order = ReadingOrder(averaging);
+    QVERIFY(order.indexOf(averaging.Label1) < order.indexOf(averaging.Label2));
+    for (int k = 0; k < TraitCount; ++k) {
+        const qsizetype stock = order.indexOf(averaging.Labelストック[k]);
+        QCOMPARE(order.indexOf(averaging.Command1[k]), stock + 1);
+        QCOMPARE(order.indexOf(averaging.Label目の前[k]), stock + 2);
+        if (k > 0) QCOMPARE(order.indexOf(averaging.Label目の前[k - 1]), stock - 1);
+    }
+    QCOMPARE(order.size(),
+             averaging.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+
+    session_->flow().ReturnToMainScreen();
+    session_->flow().OpenPersonalData();
+    Form情報画面& personal = session_->screens().personal();
+    const QList<QObject*> reading = ReadingOrder(personal);
+    for (QLabel* value : personal.Label数値) {
+        auto* caption = qobject_cast<QLabel*>(reading.at(reading.indexOf(value) - 1));
+        QVERIFY(caption);
+        QVERIFY(TraitNames().contains(caption->text()));
+        QVERIFY(Name(value).startsWith(caption->text() + u'、'));
+    }
+}
+
+// The dialogue line's answers, the story's steps and averaged values are handed
+// to the screen reader as they appear.
+void TestAccessibility::answersReachTheScreenReader() {
+    GameState& state = session_->state();
+    state = NewWorld(24);
+    const int shop = PlaceIndex(u"コンビニ"_qs);
+    for (QString& cell : state.PlaceSchedule[shop]) cell.clear();
+    state.CurrentPlace = u"コンビニ"_qs;
+    ShowPage(session_->screens(), session_->screens().main());
+    QTest::keyClick(session_->screens().main().Commandサーチ, Qt::Key_Space);
+    QCOMPARE(session_->screens().announcer().lastText(), NobodyHereMessage);
+}
+
+// F10 opens ポロメキアメニュー from the keyboard, as on the desktop.
+void TestAccessibility::f10OpensTheMenu() {
+    Formメイン画面& main = session_->screens().main();
+    ShowPage(session_->screens(), main);
+    QVERIFY(!main.ポロメキアメニュー->isVisible());
+    QTest::keyClick(main.Commandサーチ, Qt::Key_F10);
+    QTRY_VERIFY(main.ポロメキアメニュー->isVisible());
+    QCOMPARE(main.メニュー->activeAction(), main.ポロメキアメニュー->menuAction());
+    main.ポロメキアメニュー->close();
+}
+
+// The emblem follows 情報を見る in the tab order and says a saying on Enter or Space.
+void TestAccessibility::emblemIsLastTabStopAndSpeaks() {
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    main.Command情報を見る->setFocus();
+    QTest::keyClick(main.Command情報を見る, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), main.Image独り言);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        main.Label台詞->clear();
+        QTest::keyClick(main.Image独り言, key);
+        QVERIFY(!main.Label台詞->text().isEmpty());
+        QCOMPARE(session_->screens().announcer().lastText(), main.Label台詞->text());
+    }
+}
+
+// A balanced value is bold as well as green; the two colours differ in lightness
+// by at least 3:1, so they part in greyscale.
+void TestAccessibility::balancedValueIsBold() {
+    meetSomebody();
+    Form平均化画面& screen = session_->screens().averaging();
+    for (QLabel* value : screen.Label目の前)
+        QCOMPARE(value->font().bold(), LeadingNumber(value->text()) == BalancedValue);
+    const auto luminance = [](Rgb c) {
+        const auto lin = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    QVERIFY((luminance(BalancedColour) + 0.05) / (luminance(UnbalancedColour) + 0.05) >= 3.0);
+}
+
+void TestAccessibility::scaleStepsAndIsRemembered_data() {
+    QTest::addColumn<double>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("after");
+    QTest::newRow("unset, larger")
+        << 0.0 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.25;
+    QTest::newRow("larger by =") << 1.5 << int(Qt::Key_Equal)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.75;
+    QTest::newRow("smaller") << 2.0 << int(Qt::Key_Minus)
+                             << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.75;
+    QTest::newRow("largest stays")
+        << 4.0 << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ControlModifier) << 4.0;
+    QTest::newRow("smallest stays")
+        << 1.0 << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1.0;
+    QTest::newRow("desktop's own")
+        << 2.5 << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0.0;
+}
+
+// Ctrl++, Ctrl+- and Ctrl+0 change the scale on any screen; it is written to
+// the settings file for the next start, and the player is told.
+void TestAccessibility::scaleStepsAndIsRemembered() {
+    QFETCH(double, before);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, after);
+    settings_->setScale(before);
+    QTest::keyClick(&session_->screens().title(), Qt::Key(key), modifiers);
+    QCOMPARE(settings_->scale(), after);
+    QCOMPARE(PlayerSettings(settings_->path()).scale(), after);
+    QCOMPARE(dialogs_.messages, QStringList{ScaleMessage(after, true)});
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
