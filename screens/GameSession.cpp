@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files)
@@ -21,9 +22,17 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     screens_.wireMain([this](Formメイン画面& main) { connectMain(main); });
     screens_.wireAveraging([this](Form平均化画面& averaging) { connectAveraging(averaging); });
     screens_.wirePersonal([this](Form情報画面& personal) { connectPersonalData(personal); });
-    // The close box ends the program, but not half-way through the mission's
-    // completion (its waits and the ranking's name): that ends on the story screen.
-    screens_.window().setCloseGuard([this] { return !flow_.completing(); });
+    // The close box asks the flow: unsaved turns are asked about, and the
+    // mission's completion is never cut short of its ranking entry.
+    screens_.window().setCloseGuard([this] { return flow_.MayCloseWindow(); });
+    // How to play from anywhere, but not in the middle of the mission's completion.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &screens_.window());
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, [this] { ShowHelp(); });
+}
+
+void GameSession::ShowHelp() {
+    if (!flow_.completing()) screens_.ShowHelp();
 }
 
 bool GameSession::Start() {
@@ -38,6 +47,7 @@ void GameSession::connectTitle(Formタイトル画面& title) {
                      [this] { flow_.StartNewGame(); });
     QObject::connect(title.Commandつづきから, &QPushButton::clicked,
                      [this] { flow_.ContinueGame(); });
+    QObject::connect(title.Command遊び方, &QPushButton::clicked, [this] { ShowHelp(); });
 }
 
 void GameSession::connectStory(Formイベント画面& story) {
@@ -64,6 +74,8 @@ void GameSession::connectMain(Formメイン画面& main) {
     QObject::connect(main.deki, &QAction::triggered, [this] { flow_.SaveGame(); });
     QObject::connect(main.desyo, &QAction::triggered, [this] { flow_.EraseSavedGame(); });
     QObject::connect(main.gesyu, &QAction::triggered, [this] { flow_.QuitGame(); });
+    QObject::connect(main.asobi, &QAction::triggered, [this] { ShowHelp(); });
+    QObject::connect(main.Timer時刻, &QTimer::timeout, [this] { flow_.ClockTick(); });
 }
 
 void GameSession::connectAveraging(Form平均化画面& averaging) {

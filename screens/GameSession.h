@@ -37,6 +37,9 @@ class GameSession {
     Screens& screens() { return screens_; }
     GameFlow& flow() { return flow_; }
 
+    // How to play over the page that shows (the title's button, the menu, F1).
+    void ShowHelp();
+
   private:
     void connectTitle(Formタイトル画面& title);
     void connectStory(Formイベント画面& story);

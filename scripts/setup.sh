@@ -13,9 +13,9 @@ WITH_TESTS=${WITH_TESTS:-0}
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
 # Testing and checking: a second Japanese font for the fit tests, the fuzzing
 # tools, the checks of the menu entry, AppStream data, licences and the package,
-# and the display servers the one-window test runs the game on.
+# and the display servers (and a window manager) the window tests run the game on.
 TEST_PACKAGES=(fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian weston qt6-wayland xvfb clang-format)
+               appstream reuse lintian weston qt6-wayland xvfb openbox clang-format)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 

@@ -48,9 +48,12 @@ bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& file
     return load == GameLoad::Loaded;
 }
 
-void SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return;
-    Tell(dialogs, SaveMessage(SaveGame(state, files)));
+bool SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return false;
+    const SaveOutcome outcome = SaveGame(state, files);
+    Tell(dialogs, SaveMessage(outcome));
+    return outcome.result == SaveOutcome::Result::Saved ||
+           outcome.result == SaveOutcome::Result::Unconfirmed;
 }
 
 void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {

@@ -38,5 +38,5 @@ void GameFlow::HandOverToPlay() {
     const int hour = CurrentHour(clock_);
     view_.showPicture(GameView::Picture::Place, PlacePictureKey(state_.CurrentPlace, hour));
     FillMainScreenForPlay();
-    view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::None);
+    SwitchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::None);
 }
