@@ -28,7 +28,10 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
     parser.setApplicationDescription(
         u"ポロメキア: a story-and-puzzle game. It keeps its ranking (lnk.dat) and saved "
         u"game (bnt.dat) in the current working directory.\n"
-        u"New to the game? Read \"How to play\" in its README."_qs);
+        u"New to the game? Press F1 in the game (or 遊び方 on the title) for how to play, "
+        u"in Japanese; the README's \"How to play\" says the same in English. The main "
+        u"screen shows the time and its three-hour slot, which decide who is where. "
+        u"Quitting asks first when turns were played since the game was last saved."_qs);
     // Not addHelpOption(): it also lists --help-all, which only Qt's own
     // process() answers.
     const QCommandLineOption help({u"h"_qs, u"help"_qs},

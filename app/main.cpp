@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     SystemClock clock;
 
-    // Closing the game's window ends the program (but not while the mission completes).
+    // Closing the game's window ends the program (after a question when turns are
+    // unsaved; during the mission's completion, once the ranking entry is stored).
     GameSession session(clock, random, nullptr, DataFiles(), &settings);
     ExitAtFirstFrameWhenAsked(session.screens().window());
     // Another copy of the game on this folder: it keeps the folder, this one ends.

@@ -28,6 +28,7 @@ class FixedClock final : public Clock {
   public:
     int hourValue = 12;
     int hour() const override { return hourValue; }
+    int minute() const override { return 0; }
     int second() const override { return 0; }
     void pause() override {}
 };

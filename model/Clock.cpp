@@ -10,6 +10,10 @@ int SystemClock::hour() const {
     return QTime::currentTime().hour();
 }
 
+int SystemClock::minute() const {
+    return QTime::currentTime().minute();
+}
+
 int SystemClock::second() const {
     return QTime::currentTime().second();
 }

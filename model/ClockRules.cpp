@@ -25,6 +25,23 @@ int CurrentSlot(const Clock& clock) {
     return CurrentHour(clock) / HoursPerSlot;
 }
 
+int SlotFirstHour(int slot) {
+    return slot * HoursPerSlot;
+}
+
+int TimeOfDay::slot() const {
+    return hour / HoursPerSlot;
+}
+
+TimeOfDay CurrentTimeOfDay(const Clock& clock) {
+    // Hour and minute are two readings: read again when the hour turned between them,
+    // so 14:59 never shows as 14:00.
+    TimeOfDay now{clock.hour(), clock.minute()};
+    const int hourAgain = clock.hour();
+    if (hourAgain != now.hour) now = {hourAgain, clock.minute()};
+    return now;
+}
+
 QString PlacePictureKey(const QString& place, int hour) {
     const Place* found = Find(place);
     if (!found) return place;

@@ -11,6 +11,16 @@ class Clock;
 int CurrentHour(const Clock& clock);
 // The three-hour slot 0..7 of the hour read now.
 int CurrentSlot(const Clock& clock);
+// The first hour of a slot, 0, 3 … 21.
+int SlotFirstHour(int slot);
+
+// The time of day read now, hour and minute of one moment.
+struct TimeOfDay {
+    int hour, minute;
+    int slot() const;
+};
+TimeOfDay CurrentTimeOfDay(const Clock& clock);
+
 // Key of the place's picture by day (6..17) or by night; an unknown place: its name.
 QString PlacePictureKey(const QString& place, int hour);
 // Whether the place may be entered at that hour; unknown places never.

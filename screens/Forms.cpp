@@ -245,8 +245,12 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
     Imageタイトル->showPicture(FirstTitleFrame);
     setAccessibleName(u"タイトル画面"_qs);
 
+    Command遊び方 = button(c, u"Command遊び方"_qs, {16, 272, 65, 20}, u"遊び方"_qs,
+                           u"遊び方を表示します（F1）"_qs);
+
     stackTopFirst({Commandつづきから, Commandはじめから, Label1, Imageタイトル});
-    tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから});
+    Command遊び方->raise();
+    tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから, Command遊び方});
     Commandはじめから->setFocus();
 }
 
@@ -363,12 +367,32 @@ Formメイン画面::Formメイン画面(QWidget* window)
     拡大 = scaleItem(u"拡大"_qs, u"大きく表示する"_qs);
     縮小 = scaleItem(u"縮小"_qs, u"小さく表示する"_qs);
     標準の大きさ = scaleItem(u"標準の大きさ"_qs, u"元の大きさで表示する"_qs);
+    ヘルプメニュー = メニュー->addMenu(u"ヘルプ"_qs);
+    ヘルプメニュー->setObjectName(u"ヘルプメニュー"_qs);
+    // The key is the window's own (F1 anywhere); the menu only shows it.
+    asobi = ヘルプメニュー->addAction(u"遊び方\tF1"_qs);
+    asobi->setObjectName(u"asobi"_qs);
     installMenuBar(メニュー);
 
     // F10 opens the menu, as on the desktop (Alt alone is the window manager's).
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     QObject::connect(openMenu, &QShortcut::activated, メニュー,
                      [this] { メニュー->setActiveAction(ポロメキアメニュー->menuAction()); });
+
+    // White on the device's display colour, in the picture's top-right corner,
+    // wide enough for any time of day (a test checks every minute).
+    Label時刻 = label(c, u"Label時刻"_qs, {147, 30, 108, 16}, {}, Qt::AlignHCenter);
+    SetBackground(Label時刻, QColor(0x0F, 0x1E, 0x28, 200));
+    {
+        QPalette palette = Label時刻->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        Label時刻->setPalette(palette);
+    }
+    Label時刻->raise();
+    Timer時刻 = new QTimer(this);
+    Timer時刻->setObjectName(u"Timer時刻"_qs);
+    Timer時刻->setInterval(1000);
+    Timer時刻->start();
 }
 
 Form平均化画面::Form平均化画面(QWidget* window)

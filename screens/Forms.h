@@ -57,6 +57,7 @@ class Formタイトル画面 final : public ScreenPage {
     QTimer* Timer1;  // 250 ms, running from creation
     QLabel* Label1;  // credit line
     PictureImage* Imageタイトル;
+    QPushButton* Command遊び方;  // how to play
 };
 
 class Formイベント画面 final : public ScreenPage {
@@ -110,6 +111,13 @@ class Formメイン画面 final : public ScreenPage {
     QAction* 拡大;
     QAction* 縮小;
     QAction* 標準の大きさ;
+    // The time of day and its slot over the place picture, kept by Timer時刻
+    // (every second) while the game runs.
+    QLabel* Label時刻;
+    QTimer* Timer時刻;
+    // The second menu: how to play (also F1 anywhere).
+    QMenu* ヘルプメニュー;
+    QAction* asobi;
 };
 
 class Form平均化画面 final : public ScreenPage {

@@ -28,9 +28,13 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     screens_.wireMain([this](Formメイン画面& main) { connectMain(main); });
     screens_.wireAveraging([this](Form平均化画面& averaging) { connectAveraging(averaging); });
     screens_.wirePersonal([this](Form情報画面& personal) { connectPersonalData(personal); });
-    // The close box ends the program, but not half-way through the mission's
-    // completion (its waits and the ranking's name): that ends on the story screen.
-    screens_.window().setCloseGuard([this] { return !flow_.completing(); });
+    // The close box asks the flow: unsaved turns are asked about, and the
+    // mission's completion is never cut short of its ranking entry.
+    screens_.window().setCloseGuard([this] { return flow_.MayCloseWindow(); });
+    // How to play from anywhere, but not in the middle of the mission's completion.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &screens_.window());
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, [this] { ShowHelp(); });
     // The scale keys work on every screen.
     const std::array<std::pair<QKeySequence, int>, 4> scaleKeys{{
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
@@ -43,6 +47,10 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
         QObject::connect(shortcut, &QShortcut::activated,
                          [this, direction = direction] { ChangeScale(direction); });
     }
+}
+
+void GameSession::ShowHelp() {
+    if (!flow_.completing()) screens_.ShowHelp();
 }
 
 void GameSession::ChangeScale(int direction) {
@@ -66,6 +74,7 @@ void GameSession::connectTitle(Formタイトル画面& title) {
                      [this] { flow_.StartNewGame(); });
     QObject::connect(title.Commandつづきから, &QPushButton::clicked,
                      [this] { flow_.ContinueGame(); });
+    QObject::connect(title.Command遊び方, &QPushButton::clicked, [this] { ShowHelp(); });
 }
 
 void GameSession::connectStory(Formイベント画面& story) {
@@ -95,6 +104,8 @@ void GameSession::connectMain(Formメイン画面& main) {
     QObject::connect(main.拡大, &QAction::triggered, [this] { ChangeScale(1); });
     QObject::connect(main.縮小, &QAction::triggered, [this] { ChangeScale(-1); });
     QObject::connect(main.標準の大きさ, &QAction::triggered, [this] { ChangeScale(0); });
+    QObject::connect(main.asobi, &QAction::triggered, [this] { ShowHelp(); });
+    QObject::connect(main.Timer時刻, &QTimer::timeout, [this] { flow_.ClockTick(); });
 }
 
 void GameSession::connectAveraging(Form平均化画面& averaging) {

@@ -44,6 +44,9 @@ class GameSession {
     // the next start, and tells the player so.
     void ChangeScale(int direction);
 
+    // How to play over the page that shows (the title's button, the menu, F1).
+    void ShowHelp();
+
   private:
     void connectTitle(Formタイトル画面& title);
     void connectStory(Formイベント画面& story);

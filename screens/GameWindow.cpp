@@ -52,8 +52,14 @@ void GameWindow::centreOnDesktop() {
     move(CentredFramePosition(screen->availableGeometry(), size(), frame));
 }
 
+void GameWindow::closeNow() {
+    closingNow_ = true;
+    close();
+    closingNow_ = false;
+}
+
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (mayClose_ && !mayClose_()) {
+    if (!closingNow_ && mayClose_ && !mayClose_()) {
         event->ignore();
         return;
     }
@@ -82,12 +88,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->buttons() == Qt::NoButton) droppingClick_ = false;
         return drop;
     }
-    // A press soon after the press whose click changed the page is the rest of a
-    // double-click: dropped, with what follows it up to its release. (Widgets may
-    // get the double-click event in place of that second press.) Every press is
-    // judged afresh, so a lost release cannot keep the window deaf.
-    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool rest = pageChangedSincePress_ && mouse->timestamp() - lastPressTime_ < interval;
+    // A press soon after, and near, the press whose click changed the page is the
+    // rest of a double-click: dropped, with what follows it up to its release.
+    // (Widgets may get the double-click event in place of that second press.)
+    // Every press is judged afresh, so a lost release cannot keep the window deaf.
+    const bool rest =
+        pageChangedSincePress_ && RestOfDoubleClick(lastPressTime_, lastPressPosition_,
+                                                    mouse->timestamp(), mouse->globalPosition());
     if (type == QEvent::MouseButtonDblClick) {
         droppingClick_ = droppingClick_ || rest;
         return droppingClick_;
@@ -96,9 +103,19 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (droppingClick_) return true;
     if (mouse->timestamp() != lastPressTime_) {
         lastPressTime_ = mouse->timestamp();
+        lastPressPosition_ = mouse->globalPosition();
         pageChangedSincePress_ = false;
     }
     return false;
+}
+
+bool RestOfDoubleClick(quint64 earlierTime, QPointF earlierPosition, quint64 time,
+                       QPointF position) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = position - earlierPosition;
+    const qreal distance = hints->mouseDoubleClickDistance();
+    return time - earlierTime < quint64(hints->mouseDoubleClickInterval()) &&
+           qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
 }
 
 QPoint CentredFramePosition(const QRect& desktop, QSize client, QMargins frame) {

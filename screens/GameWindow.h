@@ -31,6 +31,8 @@ class GameWindow final : public QWidget {
     // Asked when the player closes the window with its close box: false keeps
     // the window open. Unset, the close box always closes (and the program ends).
     void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+    // Closes the window without asking the guard: the game has decided to end.
+    void closeNow();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,11 +45,18 @@ class GameWindow final : public QWidget {
 
     // A click that changes the page must not act on the new page too: the
     // second click of a double-click lands where the first one was, on
-    // whatever the new page has there.
+    // whatever the new page has there. A press elsewhere, or later, acts.
     bool pageChangedSincePress_ = false;
     bool droppingClick_ = false;
     quint64 lastPressTime_ = 0;
+    QPointF lastPressPosition_;  // global
+    bool closingNow_ = false;
 };
+
+// Whether a press is the rest of a double-click begun by an earlier press: within
+// the platform's double-click interval and distance of it.
+bool RestOfDoubleClick(quint64 earlierTime, QPointF earlierPosition, quint64 time,
+                       QPointF position);
 
 // Where a window's top-left corner goes for the window, frame included as far
 // as it is known, to stand in the middle of the desktop.

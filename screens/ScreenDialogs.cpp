@@ -7,11 +7,13 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "screens/Elements.h"
 
@@ -63,6 +65,47 @@ QString LineBySentence(const QString& text) {
     return lines;
 }
 
+// Qt centres a box's client area and guesses the frames; the player sees frames.
+// The box's frame stands in the middle of the game window's, its own frame taken
+// to be as wide as the window's (the same desktop draws both). Where the
+// platform places windows itself (Wayland), the box stays where it is put.
+void CentreOverWindow(QWidget& box) {
+    QWidget* parent = box.parentWidget();
+    if (!parent || QGuiApplication::platformName().startsWith(u"wayland"_qs)) return;
+    QWidget* window = parent->window();
+    if (!window->isVisible()) return;
+    const QRect outer = window->frameGeometry();
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QSize boxOuter = box.size().grownBy(frame);
+    const QPoint frameTopLeft = outer.topLeft() + QPoint((outer.width() - boxOuter.width()) / 2,
+                                                         (outer.height() - boxOuter.height()) / 2);
+    box.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), box.size()));
+}
+
+// The boxes, placed once their size is final (a message box sets it as it shows).
+class CentredMessageBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOverWindow(*this);
+    }
+};
+
+class CentredDialog final : public QDialog {
+  public:
+    using QDialog::QDialog;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        CentreOverWindow(*this);
+    }
+};
+
 }  // namespace
 
 ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
@@ -72,7 +115,8 @@ QWidget* ScreenDialogs::parent() const {
 }
 
 void ScreenDialogs::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text), QMessageBox::Ok, parent());
+    CentredMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text), QMessageBox::Ok,
+                          parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     MakeRoomForCaption(box);
@@ -81,8 +125,8 @@ void ScreenDialogs::message(const QString& text) {
 }
 
 bool ScreenDialogs::question(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text),
-                    QMessageBox::Yes | QMessageBox::No, parent());
+    CentredMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text),
+                          QMessageBox::Yes | QMessageBox::No, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     MakeRoomForCaption(box);
@@ -94,7 +138,7 @@ bool ScreenDialogs::question(const QString& text) {
 }
 
 QString ScreenDialogs::prompt(const QString& text) {
-    QDialog dialog(parent());
+    CentredDialog dialog(parent());
     dialog.setObjectName(u"Prompt"_qs);
     dialog.setWindowTitle(Title);
     dialog.setFont(GameFont());

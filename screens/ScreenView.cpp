@@ -130,6 +130,9 @@ void ScreenView::setStatus(Status which, const QString& text) {
         case Status::Turns:
             main.Labelターン->setText(text);
             break;
+        case Status::Clock:
+            main.Label時刻->setText(text);
+            break;
     }
 }
 
@@ -154,7 +157,7 @@ void ScreenView::wait(int seconds) {
 }
 
 void ScreenView::quit() {
-    screens_.window().close();
+    screens_.window().closeNow();
 }
 
 void ScreenView::showPanel(Panel panel, const PersonRecord& person) {

@@ -3,6 +3,7 @@
 
 #include "screens/Screens.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@ Screens::Screens()
       main_(*window_),
       averaging_(*window_),
       personal_(*window_),
+      help_(*window_),
       dialogs_([this] { return visibleScreen(); }),
       announcer_(*window_) {
     window_->setWindowIcon(Pictures::windowIcon());
@@ -43,6 +45,26 @@ void Screens::ShowTitle() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void Screens::ShowHelp() {
+    QWidget* page = window_->page();
+    Form遊び方画面& howTo = help();
+    if (!page || page == &howTo) return;
+    beforeHelp_ = page;
+    QWidget* focus = QApplication::focusWidget();
+    focusBeforeHelp_ = focus && page->isAncestorOf(focus) ? focus : nullptr;
+    if (!howTo.onBack) howTo.onBack = [this] { CloseHelp(); };
+    howTo.showHelpPage(0);
+    window_->showPage(howTo);
+    howTo.Command次へ->setFocus(Qt::OtherFocusReason);
+}
+
+void Screens::CloseHelp() {
+    if (window_->page() != &help() || !beforeHelp_) return;
+    window_->showPage(*beforeHelp_);
+    if (focusBeforeHelp_) focusBeforeHelp_->setFocus(Qt::OtherFocusReason);
+    beforeHelp_ = nullptr;
 }
 
 void Screens::SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {

@@ -6,6 +6,7 @@
 // moc cannot read Japanese names: files with Q_OBJECT may include this header.
 #ifndef Q_MOC_RUN
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "screens/Accessibility.h"
 #include "screens/Forms.h"
 #include "screens/GameWindow.h"
+#include "screens/HelpPage.h"
 #include "screens/ScreenDialogs.h"
 
 class QCoreApplication;
@@ -68,6 +70,13 @@ class Screens {
     // The first screen of a run: the title, in the window centred on the desktop.
     void ShowTitle();
 
+    // How to play, built on first use; not one of the five screens.
+    Form遊び方画面& help() const { return help_.get(); }
+    // Shows how to play, from its first page, in place of the page that shows;
+    // its 戻る brings that page back with the keyboard where it was.
+    void ShowHelp();
+    void CloseHelp();
+
     // Shows `to` in `from`'s place in the window and hides `from`; then focus,
     // when given, takes the keyboard, else the screen itself does (the story
     // screen reads its keys there).
@@ -106,6 +115,10 @@ class Screens {
     Lazy<Formメイン画面> main_;
     Lazy<Form平均化画面> averaging_;
     Lazy<Form情報画面> personal_;
+    Lazy<Form遊び方画面> help_;
+    // The page how to play was opened over, and its focus.
+    QPointer<QWidget> beforeHelp_;
+    QPointer<QWidget> focusBeforeHelp_;
     ScreenDialogs dialogs_;
     Announcer announcer_;
 };

@@ -15,11 +15,13 @@ PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
 # Testing and checking: git (the format check lists the repository's files), a
 # second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
 # entry, AppStream data, licences and the package (cpack needs file and dpkg-dev's
-# dpkg-shlibdeps), and the display servers the one-window test runs the game on.
+# dpkg-shlibdeps), and the display servers (and a window manager) the window tests
+# run the game on.
 TEST_PACKAGES=(git fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb clang-format)
+               appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb openbox
+               clang-format)
 # The screen-reader walk: Orca on the accessibility bus, driven by xdotool.
-TEST_PACKAGES+=(orca at-spi2-core dbus python3-pyatspi xdotool openbox)
+TEST_PACKAGES+=(orca at-spi2-core dbus python3-pyatspi xdotool)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 

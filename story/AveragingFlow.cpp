@@ -45,7 +45,6 @@ void GameFlow::ReturnToMainScreen() {
     view_.setDialogueLine(GameView::Line::Main, QString());
     FillMainStatus();
     view_.showPicture(GameView::Picture::Place, picture);
-    view_.switchScreen(GameView::Screen::Averaging, GameView::Screen::Main,
-                       GameView::Focus::Search);
+    SwitchScreen(GameView::Screen::Averaging, GameView::Screen::Main, GameView::Focus::Search);
     if (state_.PersonsLeft <= 0) CompleteMission();
 }

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "model/ClockRules.h"
+
 GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random,
                    Dialogs& dialogs, DataFiles files)
     : state_(state),
@@ -29,10 +31,18 @@ QString GameFlow::StockName() const {
     return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
 }
 
+void GameFlow::SwitchScreen(GameView::Screen from, GameView::Screen to, GameView::Focus focus) {
+    view_.switchScreen(from, to, focus);
+    screen_ = to;
+}
+
 // The main screen as play begins, new or continued: every status value, the
-// greeting in the dialogue line.
+// time of day, the greeting in the dialogue line.
 void GameFlow::FillMainScreenForPlay() {
     view_.setDialogueLine(GameView::Line::Main, QString());
+    const TimeOfDay now = CurrentTimeOfDay(clock_);
+    slotSeen_ = now.slot();
+    ShowClock(now);
     view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
     FillMainStatus();
     state_.DialogueText = Greeting;

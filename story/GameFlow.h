@@ -14,6 +14,7 @@
 
 class Clock;
 class Dialogs;
+struct TimeOfDay;
 class RandomSource;
 
 // The flow of one run, from the title to the end of the story: every action
@@ -52,6 +53,8 @@ class GameFlow {
     void ResetRanking();
     void SaveGame();
     void EraseSavedGame();
+    // Ends the game; asks first when turns were played since the game was last
+    // saved or continued.
     void QuitGame();
 
     // Averaging screen.
@@ -72,6 +75,17 @@ class GameFlow {
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
 
+    // The main screen's clock, run every second or so: shows the time of day and,
+    // when play has entered another slot since the player last saw the main
+    // screen, has the cat say so there (people may have moved).
+    void ClockTick();
+
+    // The player closes the game's window: true when it may close now. During
+    // play with unsaved turns the player is asked first, as by QuitGame. During
+    // the mission's completion the window stays, and the game ends as soon as the
+    // ranking entry is stored.
+    bool MayCloseWindow();
+
     // The player's settings (scale, steps read): kept in memory unless the
     // program hands in the ones of its settings file.
     void useSettings(PlayerSettings& settings) { settings_ = &settings; }
@@ -84,7 +98,11 @@ class GameFlow {
     void FillMainStatus();
     void ShowPersonalData();
     void CompleteMission();
+    void ShowClock(const TimeOfDay& now);
+    // Switches the view and remembers which screen now shows.
+    void SwitchScreen(GameView::Screen from, GameView::Screen to, GameView::Focus focus);
     bool playing() const;
+    bool unsavedTurns() const { return state_.TurnCount != savedTurns_; }
     QString StockName() const;
 
     GameState& state_;
@@ -99,4 +117,13 @@ class GameFlow {
     int titleAnimationStep_ = 0;
     bool gameBegun_ = false;
     bool completing_ = false;
+    GameView::Screen screen_ = GameView::Screen::Title;
+    // The slot the player last saw on the main screen; -1 before play.
+    int slotSeen_ = -1;
+    QString clockShown_;
+    // TurnCount when the game was last saved or continued (a new game: 0).
+    int savedTurns_ = 0;
+    // A close asked for during the mission's completion, honoured once the
+    // ranking entry is stored.
+    bool closeRequested_ = false;
 };

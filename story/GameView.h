@@ -29,8 +29,9 @@ inline const QString FirstTitleFrame = TitleFrameKey(1);
 class GameView {
   public:
     enum class Screen { Title, Story, Main, Averaging, PersonalData };
-    // The main screen's status values on the device's display.
-    enum class Status { Place, Stock, PersonsLeft, ItemsLeft, Turns };
+    // The main screen's status values on the device's display, and the time of
+    // day over the place picture.
+    enum class Status { Place, Stock, PersonsLeft, ItemsLeft, Turns, Clock };
     // The element that takes the keyboard after a switch.
     enum class Focus { None, Search, AveragingBack, PersonalDataBack };
     // The two panels of the averaging screen.
@@ -59,7 +60,7 @@ class GameView {
     virtual void paintNow() = 0;
     // Blocks for n seconds of the wall clock, handling no window events.
     virtual void wait(int seconds) = 0;
-    // Closes the game's window: the program ends.
+    // Closes the game's window without asking anything more: the program ends.
     virtual void quit() = 0;
 
     // A panel of the averaging screen: face, name and the fifteen values.

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include "model/Places.h"
+
 namespace {
 
 // keptAs: the name the damaged file was moved to, or empty when it could not be.
@@ -199,4 +201,36 @@ QString ScaleMessage(double scale, bool saved) {
     const QString size = scale > 0 ? QString::number(scale) + QStringLiteral("倍の大きさ")
                                    : QStringLiteral("元の大きさ");
     return QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
+}
+
+QString ClockText(const TimeOfDay& time) {
+    const int first = SlotFirstHour(time.slot());
+    return u"%1:%2（%3～%4時）"_qs.arg(time.hour)
+        .arg(time.minute, 2, 10, QChar(u'0'))
+        .arg(first)
+        .arg(SlotFirstHour(time.slot() + 1));
+}
+
+QString SlotChangedSaying(int slot) {
+    return u"雲猫「%1時になったね。町の人たちも、居場所を変えたかもしれないな」"_qs.arg(
+        SlotFirstHour(slot));
+}
+
+QString OpeningHoursText(const QString& place) {
+    const int index = PlaceIndex(place);
+    if (index < 0) return {};
+    const Place& found = Places[index];
+    // The table gives the last hour a place may be entered; it closes an hour later.
+    const int closes = (found.lastOpen + 1) % 24;
+    if (closes == found.opens) return u"%1はいつでも開いています。"_qs.arg(place);
+    const QString night = closes < found.opens ? u"夜中の"_qs : QString();
+    return u"%1は%2時から%3%4時まで開いています。"_qs.arg(place)
+        .arg(found.opens)
+        .arg(night)
+        .arg(closes);
+}
+
+QString ClosedAnswer(const QString& place) {
+    // The hours on a line of their own: the refusal fills the first.
+    return ClosedMessage + u"\r\n"_qs + OpeningHoursText(place);
 }

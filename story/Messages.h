@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "model/Averaging.h"
+#include "model/ClockRules.h"
 #include "storage/DataFiles.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
@@ -164,3 +165,16 @@ QString EraseMessage(Erase erase);
 // The window's scale, chosen from the keys or the 表示 menu: it takes effect at
 // the next start (scale 0: as the desktop says). saved: whether it was remembered.
 QString ScaleMessage(double scale, bool saved);
+
+// The time of day on the main screen, with its three-hour slot: "14:05（12～15時）".
+QString ClockText(const TimeOfDay& time);
+// The cat's word in the dialogue line when play enters another slot: people may have moved.
+QString SlotChangedSaying(int slot);
+// When a place may be entered, from the table of places: "カフェは6時から21時まで開いています。"
+QString OpeningHoursText(const QString& place);
+// The answer at a closed place: the refusal, then the place's opening hours.
+QString ClosedAnswer(const QString& place);
+
+// Quitting, menu or close box, with turns played since the game was last saved or continued.
+inline const QString QuitUnsavedQuestion =
+    QStringLiteral("記録していないターンがあります。記録せずにゲームを終了しますか？");

@@ -6,11 +6,11 @@
 #include "story/StoryTexts.h"
 
 // The completion runs on the main screen with its own pauses; what the player
-// clicks meanwhile is dropped (see playing()), so nothing runs inside it.
+// clicks meanwhile is dropped (see playing()), so nothing runs inside it. The
+// close box is remembered instead (MayCloseWindow).
 void GameFlow::CompleteMission() {
     completing_ = true;
-    view_.switchScreen(GameView::Screen::Averaging, GameView::Screen::Main,
-                       GameView::Focus::Search);
+    SwitchScreen(GameView::Screen::Averaging, GameView::Screen::Main, GameView::Focus::Search);
     view_.paintNow();
     view_.wait(1);
 
@@ -22,6 +22,13 @@ void GameFlow::CompleteMission() {
     if (const auto ranking = EnterRankingAtMissionEnd(state_, dialogs_, files_))
         view_.setDialogueLine(GameView::Line::Main, *ranking);
     view_.paintNow();
+    // A close asked for up to here ends the game now that the entry is stored; one
+    // asked for later waits with the other input and closes the story screen.
+    if (closeRequested_) {
+        completing_ = false;
+        view_.quit();
+        return;
+    }
     view_.wait(3);
 
     const StoryStepText& ending = StoryStepAt(EndingStep);
@@ -30,6 +37,6 @@ void GameFlow::CompleteMission() {
     state_.StoryStep = EndingStep;
     state_.DialogueText = ending.text;
     ShowDialogue();
-    view_.switchScreen(GameView::Screen::Main, GameView::Screen::Story, GameView::Focus::None);
+    SwitchScreen(GameView::Screen::Main, GameView::Screen::Story, GameView::Focus::None);
     completing_ = false;
 }

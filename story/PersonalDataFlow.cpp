@@ -14,8 +14,8 @@ void GameFlow::OpenPersonalData() {
     view_.setDialogueLine(GameView::Line::Main, QString());
     state_.MetList[MetCursorEntry] = 0;
     ShowPersonalData();
-    view_.switchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
-                       GameView::Focus::PersonalDataBack);
+    SwitchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
+                 GameView::Focus::PersonalDataBack);
 }
 
 void GameFlow::ShowPersonalData() {
@@ -48,6 +48,5 @@ void GameFlow::BackFromPersonalData() {
     if (!playing()) return;
     view_.showPicture(GameView::Picture::Place,
                       PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_)));
-    view_.switchScreen(GameView::Screen::PersonalData, GameView::Screen::Main,
-                       GameView::Focus::Search);
+    SwitchScreen(GameView::Screen::PersonalData, GameView::Screen::Main, GameView::Focus::Search);
 }

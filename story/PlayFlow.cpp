@@ -4,6 +4,7 @@
 #include "model/ClockRules.h"
 #include "model/RandomSource.h"
 #include "storage/RankingFile.h"
+#include "story/Dialogs.h"
 #include "story/GameFlow.h"
 #include "story/PlayerFiles.h"
 #include "story/StoryTexts.h"
@@ -13,7 +14,7 @@ void GameFlow::MoveToPlace(const QString& place) {
     view_.setDialogueLine(GameView::Line::Main, QString());
     const int hour = CurrentHour(clock_);
     if (!IsOpen(place, hour)) {
-        state_.DialogueText = ClosedMessage;
+        state_.DialogueText = ClosedAnswer(place);
         ShowDialogue();
         return;
     }
@@ -60,8 +61,8 @@ void GameFlow::SearchPlace() {
     else
         view_.clearStockPanel();
     view_.showPanel(GameView::Panel::Front, state_.PersonTable[person]);
-    view_.switchScreen(GameView::Screen::Main, GameView::Screen::Averaging,
-                       GameView::Focus::AveragingBack);
+    SwitchScreen(GameView::Screen::Main, GameView::Screen::Averaging,
+                 GameView::Focus::AveragingBack);
 }
 
 void GameFlow::NextSaying() {
@@ -85,7 +86,7 @@ void GameFlow::ResetRanking() {
 }
 
 void GameFlow::SaveGame() {
-    if (playing()) SaveGameFromMenu(state_, dialogs_, files_);
+    if (playing() && SaveGameFromMenu(state_, dialogs_, files_)) savedTurns_ = state_.TurnCount;
 }
 
 void GameFlow::EraseSavedGame() {
@@ -93,5 +94,16 @@ void GameFlow::EraseSavedGame() {
 }
 
 void GameFlow::QuitGame() {
-    if (playing()) view_.quit();
+    if (!playing()) return;
+    if (unsavedTurns() && !dialogs_.question(QuitUnsavedQuestion)) return;
+    view_.quit();
+}
+
+bool GameFlow::MayCloseWindow() {
+    if (completing_) {
+        closeRequested_ = true;
+        return false;
+    }
+    if (!playing() || !unsavedTurns()) return true;
+    return dialogs_.question(QuitUnsavedQuestion);
 }

@@ -79,14 +79,16 @@ bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& file
     return load == GameLoad::Loaded;
 }
 
-void SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return;
+bool SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return false;
     const SaveOutcome outcome = SaveGame(state, files);
     if (outcome.result == SaveOutcome::Result::NotSaved)
         Tell(dialogs,
              UnwrittenMessage(files, {SavedGameFileName, RankingFileName}, SaveMessage(outcome)));
     else
         Tell(dialogs, SaveMessage(outcome));
+    return outcome.result == SaveOutcome::Result::Saved ||
+           outcome.result == SaveOutcome::Result::Unconfirmed;
 }
 
 void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {

@@ -25,8 +25,8 @@ void StartUpRanking(GameState& state, Dialogs& dialogs, const DataFiles& files);
 // has been told why not.
 bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files);
 
-// Menu "データを記録する".
-void SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files);
+// Menu "データを記録する": true when the game is now saved.
+bool SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files);
 
 // Menu "データを消去する": asks first.
 void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files);

@@ -39,5 +39,5 @@ void GameFlow::HandOverToPlay() {
     view_.showPicture(GameView::Picture::Place, PlacePictureKey(state_.CurrentPlace, hour));
     FillMainScreenForPlay();
     // The keyboard lies on サーチ, as after continuing a saved game.
-    view_.switchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::Search);
+    SwitchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::Search);
 }

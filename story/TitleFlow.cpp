@@ -61,9 +61,10 @@ void GameFlow::StartNewGame() {
     if (gameBegun_) return;
     gameBegun_ = true;
     ResetForNewGame(state_, random_);
+    savedTurns_ = 0;
     const StoryStepText& opening = StoryStepAt(0);
     view_.showPicture(GameView::Picture::Story, opening.picture);
-    view_.switchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
+    SwitchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
     state_.DialogueText = opening.text;
     ShowDialogue();
 }
@@ -72,8 +73,9 @@ void GameFlow::ContinueGame() {
     if (gameBegun_) return;
     if (!ContinueSavedGame(state_, dialogs_, files_)) return;
     gameBegun_ = true;
+    savedTurns_ = state_.TurnCount;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
     FillMainScreenForPlay();
     view_.showPicture(GameView::Picture::Place, picture);
-    view_.switchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
+    SwitchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
 }

@@ -64,7 +64,7 @@ class TestCommandLine : public QObject {
 };
 
 // --help lists every option of the game, and only those that work, points a
-// newcomer to the README's "How to play", and opens no window.
+// newcomer to F1 in the game and the README's "How to play", and opens no window.
 void TestCommandLine::helpListsTheOptions() {
     for (const QString& asked : {u"--help"_qs, u"-h"_qs}) {
         const Run run = StartGame({asked});
@@ -73,7 +73,8 @@ void TestCommandLine::helpListsTheOptions() {
             QVERIFY2(run.out.contains(QString::fromLatin1(option)), option);
         QVERIFY(!run.out.contains(u"--help-all"_qs));
         QVERIFY(run.out.contains(u"lnk.dat"_qs));
-        QVERIFY(run.out.contains(u"\"How to play\" in its README"_qs));
+        QVERIFY(run.out.contains(u"\"How to play\""_qs));
+        QVERIFY(run.out.contains(u"F1"_qs));
         QVERIFY(FirstFrameWindow(run.out).isEmpty());
     }
     const Run version = StartGame({u"--version"_qs});

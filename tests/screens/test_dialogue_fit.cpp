@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "model/GameState.h"
+#include "model/Places.h"
 #include "screens/DialogueLine.h"
 #include "screens/Forms.h"
+#include "screens/HelpPage.h"
+#include "story/HelpTexts.h"
+#include "story/Messages.h"
 #include "story/StoryTexts.h"
 
 namespace {
@@ -63,6 +67,9 @@ class TestDialogueFit : public QObject {
   private Q_SLOTS:
     void storyStepsFitTheStoryBox();
     void sayingsFitTheMainBox();
+    void helpPagesFitTheirBox();
+    void playLinesFitTheMainBox();
+    void everyTimeOfDayFitsItsPlate();
     void noTextEndsOnAStub_data();
     void noTextEndsOnAStub();
 
@@ -96,6 +103,53 @@ void TestDialogueFit::sayingsFitTheMainBox() {
     }
 }
 
+// Every page of how to play is shown whole in its box, with the game's own font.
+void TestDialogueFit::helpPagesFitTheirBox() {
+    Form遊び方画面 help;
+    auto* label = help.findChild<QLabel*>(u"Label本文"_qs);
+    QVERIFY(label);
+    QCOMPARE(QFontInfo(label->font()).family(), u"IPAPGothic"_qs);
+    QCOMPARE(HelpPages().size(), HelpPageCount);
+    for (int page = 0; page < HelpPageCount; ++page) {
+        const QString overflow = Overflow(HelpPages()[page].text, *label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(u"page %1: %2"_qs.arg(page + 1).arg(overflow)));
+        help.showHelpPage(page);
+        const QLabel* heading = help.Label見出し;
+        QVERIFY2(
+            QFontMetrics(heading->font()).horizontalAdvance(heading->text()) <= heading->width(),
+            qPrintable(heading->text()));
+    }
+}
+
+// The main screen's new lines fit its box: the answer at every closed place and
+// the word on every new slot.
+void TestDialogueFit::playLinesFitTheMainBox() {
+    Formメイン画面 main;
+    const QLabel* label = DialogueLabelOf(main);
+    QVERIFY(label);
+    QStringList texts;
+    for (const QString& place : PlaceNames()) texts << ClosedAnswer(place);
+    for (int slot = 0; slot < SlotCount; ++slot) texts << SlotChangedSaying(slot);
+    for (const QString& text : texts) {
+        const QString overflow = Overflow(text, *label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+    }
+}
+
+// The time of day fits its plate at every minute of the day.
+void TestDialogueFit::everyTimeOfDayFitsItsPlate() {
+    Formメイン画面 main;
+    const QLabel* plate = main.Label時刻;
+    QCOMPARE(QFontInfo(plate->font()).family(), u"IPAPGothic"_qs);
+    const QFontMetrics metrics(plate->font());
+    int widest = 0;
+    for (int hour = 0; hour < 24; ++hour)
+        for (int minute = 0; minute < 60; ++minute)
+            widest = qMax(widest, metrics.horizontalAdvance(ClockText({hour, minute})));
+    QVERIFY2(widest + 4 <= plate->width(), qPrintable(u"%1 wide"_qs.arg(widest)));
+    QVERIFY(metrics.height() <= plate->height());
+}
+
 void TestDialogueFit::noTextEndsOnAStub_data() {
     QTest::addColumn<bool>("inStoryBox");
     QTest::addColumn<QString>("text");
@@ -103,6 +157,8 @@ void TestDialogueFit::noTextEndsOnAStub_data() {
         if (step != PlayStep) QTest::addRow("step %d", step) << true << StoryStepAt(step).text;
     for (int number = 1; number <= SayingCount; ++number)
         QTest::addRow("saying %d", number) << false << Saying(number);
+    for (const QString& place : PlaceNames())
+        QTest::addRow("closed %s", qPrintable(place)) << false << ClosedAnswer(place);
 }
 
 // A wrapped text never leaves a stub on its last line, in the box it is shown in.

@@ -21,6 +21,7 @@
 #include "screens/GameSession.h"
 #include "storage/RankingFile.h"
 #include "support/AllScreens.h"
+#include "support/WorldChecks.h"
 #endif
 
 namespace {
@@ -95,6 +96,14 @@ class TestGameWindows : public QObject {
     void aDoubleClickActsOnOneScreen_data();
     void aDoubleClickActsOnOneScreen();
     void theCloseBoxEndsTheGame();
+    void theHourShowsAndFollowsTheClock();
+    void howToPlayIsReachable_data();
+    void howToPlayIsReachable();
+    void quittingAsksAboutUnsavedTurns();
+    void aPressAfterAPageChange_data();
+    void aPressAfterAPageChange();
+    void theCloseBoxAtTheMissionsEnd_data();
+    void theCloseBoxAtTheMissionsEnd();
 
   private:
     void startAndReachPlay();
@@ -393,9 +402,8 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
         new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier));
     QMetaObject::invokeMethod(main().desyo, &QAction::trigger, Qt::QueuedConnection);
-    // So is the close box: the completion ends on the story screen.
+    // (The close box is remembered instead: theCloseBoxAtTheMissionsEnd.)
     GameWindow& window = session_->screens().window();
-    QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     dialogs_.answers = {true};
     dialogs_.promptAnswers = {u"雲猫"_qs};
     Click(averaging, u"Command戻る"_qs);
@@ -490,6 +498,214 @@ void TestGameWindows::theCloseBoxEndsTheGame() {
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window.isVisible());
+}
+
+// The time of day and its slot stand over the place picture from the start of
+// play; the main screen's timer shows the clock's new minute with no input, and
+// a new slot in the cat's words.
+void TestGameWindows::theHourShowsAndFollowsTheClock() {
+    clock_.hourValue = 14;
+    clock_.minuteValue = 5;
+    startAndReachPlay();
+    QLabel* hour = Element<QLabel>(main(), u"Label時刻"_qs);
+    QCOMPARE(hour->text(), u"14:05（12～15時）"_qs);
+    QVERIFY(hour->isVisibleTo(&main()));
+    QVERIFY(Element<QWidget>(main(), u"Image場所"_qs)->geometry().contains(hour->geometry()));
+    auto* timer = main().findChild<QTimer*>(u"Timer時刻"_qs);
+    QVERIFY(timer && timer->isActive());
+
+    clock_.minuteValue = 6;
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(hour->text(), u"14:06（12～15時）"_qs);
+    QCOMPARE(main().Label台詞->text(), u"雲猫「さてと・・・」"_qs);
+    clock_.hourValue = 15;
+    clock_.minuteValue = 0;
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QCOMPARE(hour->text(), u"15:00（15～18時）"_qs);
+    QCOMPARE(main().Label台詞->text(),
+             u"雲猫「15時になったね。町の人たちも、居場所を変えたかもしれないな」"_qs);
+}
+
+void TestGameWindows::howToPlayIsReachable_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the title's button") << u"title"_qs;
+    QTest::newRow("F1 on the title") << u"F1 title"_qs;
+    QTest::newRow("F1 in the story") << u"F1 story"_qs;
+    QTest::newRow("the menu") << u"menu"_qs;
+    QTest::newRow("F1 on the main screen") << u"F1 main"_qs;
+}
+// How to play opens over the title, the story and the main screen, by the title's
+// button, the menu and F1; its pages turn round with 前へ and 次へ; 戻る brings
+// back the screen it covered, with the keyboard where it was.
+void TestGameWindows::howToPlayIsReachable() {
+    QFETCH(QString, way);
+    GameWindow& window = session_->screens().window();
+    session_->Start();
+    QWidget* over = &session_->screens().title();
+    if (way.endsWith(u"story")) {
+        Click(session_->screens().title(), u"Commandはじめから"_qs);
+        over = &session_->screens().story();
+    } else if (way == u"menu" || way.endsWith(u"main")) {
+        Click(session_->screens().title(), u"Commandはじめから"_qs);
+        walkTheStory();
+        over = &main();
+    }
+    QCOMPARE(window.page(), over);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // F1 is the window's key: it needs the window to have the keyboard.
+    const bool keyboard = QApplication::activeWindow() == &window;
+    if (!keyboard && way.startsWith(u"F1"))
+        QSKIP("this display gives no window the keyboard (a compositor without a seat)");
+    QWidget* focusBefore = window.focusWidget();
+    const int stepBefore = session_->state().StoryStep;
+
+    if (way == u"title") {
+        Click(session_->screens().title(), u"Command遊び方"_qs);
+        focusBefore = session_->screens().title().Command遊び方;  // the click's focus
+    }
+    if (way == u"menu") main().asobi->trigger();
+    if (way.startsWith(u"F1")) QTest::keyClick(window.focusWidget(), Qt::Key_F1);
+
+    Form遊び方画面& help = session_->screens().help();
+    QCOMPARE(window.page(), &help);
+    QVERIFY(!over->isVisible());
+    QCOMPARE(help.Label見出し->text(), u"遊び方　1/11　目的"_qs);
+    QVERIFY(help.Label本文->text().contains(u"ちょうど50"_qs));
+    Click(help, u"Command次へ"_qs);
+    QCOMPARE(help.Label見出し->text(), u"遊び方　2/11　始め方"_qs);
+    Click(help, u"Command前へ"_qs);
+    Click(help, u"Command前へ"_qs);
+    QVERIFY(help.Label見出し->text().startsWith(u"遊び方　11/11"_qs));
+    // F1 again leaves it where it is.
+    if (keyboard) QTest::keyClick(window.focusWidget(), Qt::Key_F1);
+    QVERIFY(help.Label見出し->text().startsWith(u"遊び方　11/11"_qs));
+
+    Click(help, u"Command戻る"_qs);
+    QCOMPARE(window.page(), over);
+    QCOMPARE(window.focusWidget(), focusBefore);
+    QCOMPARE(session_->state().StoryStep, stepBefore);
+    if (!keyboard) return;
+    // Escape closes it too, from its first page again.
+    QTest::keyClick(window.focusWidget(), Qt::Key_F1);
+    QCOMPARE(help.Label見出し->text(), u"遊び方　1/11　目的"_qs);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window.page(), over);
+}
+
+// With a turn played since the start, the menu's ゲームを終了する and the close box
+// ask first, and いいえ keeps the game; saved, they end it without a word.
+void TestGameWindows::quittingAsksAboutUnsavedTurns() {
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), u"コンビニ"_qs);
+    QCOMPARE(session_->state().TurnCount, 1);
+    const QString question = u"記録していないターンがあります。記録せずにゲームを終了しますか？"_qs;
+
+    main().gesyu->trigger();
+    QVERIFY(!window.close());
+    QCOMPARE(dialogs_.questions, (QStringList{question, question}));
+    QVERIFY(window.isVisible());
+
+    main().deki->trigger();
+    QCOMPARE(dialogs_.messages.last(), u"ゲームのデータを記録しました"_qs);
+    QVERIFY(window.close());
+    QCOMPARE(dialogs_.questions.size(), 2);
+    QVERIFY(!window.isVisible());
+}
+
+void TestGameWindows::aPressAfterAPageChange_data() {
+    QTest::addColumn<bool>("onTheSpot");
+    QTest::newRow("on the spot: the rest of a double-click") << true;
+    QTest::newRow("200 pixels away") << false;
+}
+// 300 ms after the click on サーチ that opened the averaging screen, a press on the
+// same spot is the rest of a double-click and is dropped; a press on ストックする,
+// about 200 pixels away, acts at once.
+void TestGameWindows::aPressAfterAPageChange() {
+    QFETCH(bool, onTheSpot);
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameState& state = session_->state();
+    searchWherePersonIs();
+    Click(*window.page(), u"Command戻る"_qs);
+    QCOMPARE(window.page(), &main());
+
+    // Presses and releases as the platform delivers them, at the given times.
+    const auto send = [&window](QEvent::Type type, QPoint inWindow, quint64 time) {
+        QWidget* target = window.childAt(inWindow);
+        QVERIFY(target);
+        const QPointF local = target->mapFrom(&window, QPointF(inWindow));
+        QMouseEvent event(type, local, window.mapToGlobal(QPointF(inWindow)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    QWidget* search = main().Commandサーチ;
+    const QPoint searchSpot = search->mapTo(&window, search->rect().center());
+    const quint64 start = 1000000;
+    send(QEvent::MouseButtonPress, searchSpot, start);
+    send(QEvent::MouseButtonRelease, searchSpot, start + 60);
+    Form平均化画面& averaging = session_->screens().averaging();
+    QCOMPARE(window.page(), &averaging);
+    QCOMPARE(state.StockedPerson == state.FacingPerson, false);
+
+    QWidget* stock = averaging.Commandストック;
+    const QPoint spot = onTheSpot ? searchSpot : stock->mapTo(&window, stock->rect().center());
+    if (!onTheSpot) QVERIFY((spot - searchSpot).manhattanLength() >= 200);
+    const int turns = state.TurnCount;
+    QWidget* under = window.childAt(spot);
+    send(QEvent::MouseButtonPress, spot, start + 300);
+    send(QEvent::MouseButtonRelease, spot, start + 360);
+    if (onTheSpot) {
+        // Whatever the averaging screen has there was not pressed.
+        QCOMPARE(window.page(), &averaging);
+        QCOMPARE(state.TurnCount, turns);
+        QCOMPARE(under == averaging.Command戻る || under == averaging.client(), true);
+    } else {
+        QCOMPARE(state.StockedPerson, state.FacingPerson);
+        QCOMPARE(state.TurnCount, turns + 1);
+    }
+}
+
+void TestGameWindows::theCloseBoxAtTheMissionsEnd_data() {
+    QTest::addColumn<bool>("early");
+    QTest::newRow("at once after the last 戻る") << true;
+    QTest::newRow("as the story appears") << false;
+}
+// The close box during the mission's end, early (its first paint) or late (held
+// back by its last wait until the story shows), ends the game, and only after the
+// ranking entry is stored.
+void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
+    QFETCH(bool, early);
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameState& state = session_->state();
+    searchWherePersonIs();
+    QCOMPARE(window.page(), &session_->screens().averaging());
+    for (auto& person : state.PersonTable)
+        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
+    Recount(state);
+    dialogs_.promptAnswers = {u"たま"_qs};
+    if (early) QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    Click(*window.page(), u"Command戻る"_qs);
+    if (!early) {
+        QCOMPARE(state.StoryStep, EndingStep);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.close());
+    }
+    QVERIFY(!window.isVisible());
+    QCOMPARE(dialogs_.prompts.size(), 1);
+    QVERIFY(dialogs_.questions.isEmpty());
+    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto record = ReadRankingFile(file.readAll());
+    QVERIFY(record);
+    QCOMPARE(record->table[0][0], u"たま"_qs);
 }
 
 QTEST_MAIN(TestGameWindows)

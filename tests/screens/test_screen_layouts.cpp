@@ -33,6 +33,7 @@ enum Kind {
     White,      // white text on the background picture
     Small,      // white, small font, left-aligned, sized to its text
     Dialogue,   // white, top-left, wrapping
+    Plate,      // white text on an opaque dark plate, no border
 };
 enum Align { Centre, Left, Right };
 
@@ -60,8 +61,9 @@ const std::vector<Screen>& Tables() {
              {"Commandはじめから", Button, 96, 272, 97, 20, "はじめから", "はじめからプレイします"},
              {"Label1", Small, 241, 258, 152, 12, "*"},
              {"Imageタイトル", Picture, 0, 0, 400, 255},
+             {"Command遊び方", Button, 16, 272, 65, 20, "遊び方", "遊び方を表示します（F1）"},
          },
-         {"Commandはじめから", "Commandつづきから"}},
+         {"Commandはじめから", "Commandつづきから", "Command遊び方"}},
         {"Formイベント画面",
          {
              {"Imageイベント進め", Click, 0, 0, 400, 300},
@@ -89,6 +91,7 @@ const std::vector<Screen>& Tables() {
              {"Image独り言", Click, 330, 180, 16, 16},
              {"Label台詞", Dialogue, 20, 237, 241, 49},
              {"Shape1", Rectangle, 16, 232, 249, 60},
+             {"Label時刻", Plate, 147, 30, 108, 16},
              {"Image場所", Picture, 20, 26, 239, 179},
          },
          {"Commandサーチ", "Combo移動", "Command情報を見る"}},
@@ -359,7 +362,8 @@ void TestScreenLayouts::elements() {
         case Value:
         case White:
         case Small:
-        case Dialogue: {
+        case Dialogue:
+        case Plate: {
             auto* l = qobject_cast<QLabel*>(w);
             QVERIFY(l);
             if (S(r.text) == u"*"_qs)
@@ -367,10 +371,10 @@ void TestScreenLayouts::elements() {
             else
                 QCOMPARE(l->text(), S(r.text));
             QCOMPARE(l->textFormat(), Qt::PlainText);
-            const bool opaque = r.kind == Heading || r.kind == Value;
-            QCOMPARE(l->autoFillBackground(), opaque);
+            const bool black = r.kind == Heading || r.kind == Value;
+            QCOMPARE(l->autoFillBackground(), black || r.kind == Plate);
             QCOMPARE(l->palette().color(QPalette::WindowText),
-                     opaque ? QColor(Qt::black) : QColor(Qt::white));
+                     black ? QColor(Qt::black) : QColor(Qt::white));
             if (r.colour) QCOMPARE(l->palette().color(QPalette::Window), QColor(r.colour));
             QCOMPARE(l->frameShape(), r.kind == Value ? QFrame::Box : QFrame::NoFrame);
             const Qt::Alignment horizontal = l->alignment() & Qt::AlignHorizontal_Mask;
@@ -487,12 +491,19 @@ void TestScreenLayouts::tabOrder() {
     }
 }
 
-// The main screen's one menu holds its five items and two separators in order,
-// without shortcuts.
+// The main screen's first menu holds its five items and two separators in order,
+// without shortcuts; the second, ヘルプ, how to play, naming the window's key F1.
 void TestScreenLayouts::mainMenu() {
     auto* bar = screens_->main().findChild<QMenuBar*>(u"メニュー"_qs);
     QVERIFY(bar);
-    QCOMPARE(bar->actions().size(), 1);
+    QCOMPARE(bar->actions().size(), 2);
+    QMenu* help = bar->actions().last()->menu();
+    QVERIFY(help);
+    QCOMPARE(help->title(), u"ヘルプ"_qs);
+    QCOMPARE(help->actions().size(), 1);
+    QCOMPARE(help->actions().first()->objectName(), u"asobi"_qs);
+    QCOMPARE(help->actions().first()->text(), u"遊び方\tF1"_qs);
+    QVERIFY(help->actions().first()->shortcut().isEmpty());
     QMenu* menu = bar->actions().first()->menu();
     QVERIFY(menu);
     QCOMPARE(menu->title(), u"ポロメキアメニュー"_qs);

@@ -86,6 +86,8 @@ class TestScreenServices : public QObject {
     void promptTakesInputMethodText();
     void boxesShowTheWholeCaption_data();
     void boxesShowTheWholeCaption();
+    void boxesStandInTheMiddleOfTheWindow_data() { boxesShowTheWholeCaption_data(); }
+    void boxesStandInTheMiddleOfTheWindow();
     void longMessagesBreakBetweenSentences_data();
     void longMessagesBreakBetweenSentences();
     void waitSeconds_data();
@@ -407,6 +409,39 @@ void TestScreenServices::boxesShowTheWholeCaption() {
     if (kind == u"question") screens_->dialogs().question(text);
     if (kind == u"prompt") screens_->dialogs().prompt(text);
     QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_qs.arg(width).arg(needed)));
+}
+
+// Every box, and the name prompt, stands in the middle of the game's window,
+// frame included.
+void TestScreenServices::boxesStandInTheMiddleOfTheWindow() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    ShowPage(*screens_, screens_->main());
+    GameWindow& window = screens_->window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Off the desktop's middle, so that a box centred on the desktop would show.
+    const QPoint moved = window.pos() + QPoint(60, 40);
+    window.move(moved);
+    QTRY_COMPARE(window.pos(), moved);
+    QPoint offset(1000, 1000);
+    // The frames as the platform reports them now.
+    const auto outer = [](QWidget* w) { return w->windowHandle()->frameGeometry(); };
+    const bool framed = !window.windowHandle()->frameMargins().isNull();
+    WhenModalOpens([&](QWidget* box) {
+        // Where a window manager frames windows, measure the box once it is framed too.
+        if (framed) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QVERIFY(
+                QTest::qWaitFor([box] { return !box->windowHandle()->frameMargins().isNull(); }));
+        }
+        offset = outer(box).center() - outer(&window).center();
+        box->close();
+    });
+    if (kind == u"message") screens_->dialogs().message(text);
+    if (kind == u"question") screens_->dialogs().question(text);
+    if (kind == u"prompt") screens_->dialogs().prompt(text);
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+             qPrintable(u"off by %1, %2"_qs.arg(offset.x()).arg(offset.y())));
 }
 
 void TestScreenServices::longMessagesBreakBetweenSentences_data() {

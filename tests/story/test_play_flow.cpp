@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "FlowRig.h"
 #include "model/Averaging.h"
@@ -192,35 +193,256 @@ class TestPlayFlow : public QObject {
     void closedPlace_data() {
         QTest::addColumn<QString>("place");
         QTest::addColumn<int>("hour");
-        QTest::newRow("store at 8") << u"デパート"_qs << 8;
-        QTest::newRow("store at 21") << u"デパート"_qs << 21;
-        QTest::newRow("café at 5") << u"カフェ"_qs << 5;
-        QTest::newRow("café at 21") << u"カフェ"_qs << 21;
-        QTest::newRow("gym at 21") << u"スポーツジム"_qs << 21;
-        QTest::newRow("video shop at 3") << u"レンタルビデオ屋"_qs << 3;
-        QTest::newRow("video shop at 8") << u"レンタルビデオ屋"_qs << 8;
+        QTest::addColumn<QString>("hours");
+        const QString store = u"デパートは9時から21時まで開いています。"_qs;
+        const QString cafe = u"カフェは6時から21時まで開いています。"_qs;
+        const QString video = u"レンタルビデオ屋は9時から夜中の3時まで開いています。"_qs;
+        QTest::newRow("store at 8") << u"デパート"_qs << 8 << store;
+        QTest::newRow("store at 21") << u"デパート"_qs << 21 << store;
+        QTest::newRow("café at 5") << u"カフェ"_qs << 5 << cafe;
+        QTest::newRow("café at 21") << u"カフェ"_qs << 21 << cafe;
+        QTest::newRow("gym at 21")
+            << u"スポーツジム"_qs << 21 << u"スポーツジムは9時から21時まで開いています。"_qs;
+        QTest::newRow("video shop at 3") << u"レンタルビデオ屋"_qs << 3 << video;
+        QTest::newRow("video shop at 8") << u"レンタルビデオ屋"_qs << 8 << video;
     }
-    // A closed place only puts its message in the line; picking the current place
-    // right after changes nothing either.
+    // A closed place only puts its message in the line, followed by the place's
+    // opening hours; picking the current place right after changes nothing either.
     void closedPlace() {
         QFETCH(QString, place);
         QFETCH(int, hour);
+        QFETCH(QString, hours);
         FlowRig rig;
         rig.beginPlay();
         rig.clock.hourValue = hour;
         const QStringList log = rig.view.log;
         auto expected = Snapshot(rig.state);
-        std::get<1>(expected) = ClosedMessage;
+        const QString answer = u"この時間、店が開いてないので入れません。\r\n"_qs + hours;
+        std::get<1>(expected) = answer;
 
         rig.flow.MoveToPlace(place);
         QCOMPARE(rig.view.log.mid(log.size()),
-                 (QStringList{u"line Main "_qs, u"line Main "_qs + ClosedMessage}));
+                 (QStringList{u"line Main "_qs, u"line Main "_qs + answer}));
         QVERIFY(Snapshot(rig.state) == expected);
 
         const QStringList afterClosed = rig.view.log;
         rig.flow.MoveToPlace(u"公園"_qs);
         QCOMPARE(rig.view.log, afterClosed);
         QVERIFY(Snapshot(rig.state) == expected);
+    }
+
+    void openingHoursOfEveryPlace_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("hours");
+        QTest::newRow("park") << u"公園"_qs << u"公園はいつでも開いています。"_qs;
+        QTest::newRow("store") << u"デパート"_qs << u"デパートは9時から21時まで開いています。"_qs;
+        QTest::newRow("café") << u"カフェ"_qs << u"カフェは6時から21時まで開いています。"_qs;
+        QTest::newRow("gym") << u"スポーツジム"_qs
+                             << u"スポーツジムは9時から21時まで開いています。"_qs;
+        QTest::newRow("arcade") << u"ゲームセンター"_qs
+                                << u"ゲームセンターはいつでも開いています。"_qs;
+        QTest::newRow("video shop")
+            << u"レンタルビデオ屋"_qs << u"レンタルビデオ屋は9時から夜中の3時まで開いています。"_qs;
+        QTest::newRow("convenience store")
+            << u"コンビニ"_qs << u"コンビニはいつでも開いています。"_qs;
+        QTest::newRow("unknown") << u"駅"_qs << QString();
+    }
+    // Every place's hours as the answer gives them, the hour it closes being the
+    // first hour it may not be entered.
+    void openingHoursOfEveryPlace() {
+        QFETCH(QString, place);
+        QFETCH(QString, hours);
+        QCOMPARE(OpeningHoursText(place), hours);
+        if (hours.isEmpty()) return;
+        // The hours said agree with the rule that refuses the player.
+        const QRegularExpression said(u"は(\\d+)時から(?:夜中の)?(\\d+)時まで"_qs);
+        const QRegularExpressionMatch match = said.match(hours);
+        for (int hour = 0; hour < 24; ++hour) {
+            bool open = true;
+            if (match.hasMatch()) {
+                const int from = match.captured(1).toInt(), to = match.captured(2).toInt();
+                open = from < to ? hour >= from && hour < to : hour >= from || hour < to;
+            }
+            QVERIFY2(IsOpen(place, hour) == open, qPrintable(u"%1 at %2"_qs.arg(place).arg(hour)));
+        }
+    }
+
+    // The time of day shows as play begins, and each tick of the main screen's
+    // clock shows it again when the minute has changed (and only then).
+    void clockShowsTheTimeAndItsSlot() {
+        FlowRig rig;
+        rig.clock.hourValue = 14;
+        rig.clock.minuteValue = 5;
+        rig.flow.StartUp();
+        rig.flow.StartNewGame();
+        rig.flow.ClockTick();  // the story: no clock yet
+        QCOMPARE(rig.view.statusText(Status::Clock), QString());
+        while (rig.state.StoryStep != PlayStep) rig.flow.AdvanceStory();
+        QCOMPARE(rig.view.statusText(Status::Clock), u"14:05（12～15時）"_qs);
+
+        const QStringList log = rig.view.log;
+        rig.flow.ClockTick();
+        QCOMPARE(rig.view.log, log);
+        const QList<std::tuple<int, int, QString>> times = {{14, 6, u"14:06（12～15時）"_qs},
+                                                            {23, 59, u"23:59（21～24時）"_qs},
+                                                            {0, 0, u"0:00（0～3時）"_qs},
+                                                            {2, 59, u"2:59（0～3時）"_qs},
+                                                            {9, 30, u"9:30（9～12時）"_qs}};
+        for (const auto& [hour, minute, text] : times) {
+            rig.clock.hourValue = hour;
+            rig.clock.minuteValue = minute;
+            rig.flow.ClockTick();
+            QCOMPARE(rig.view.statusText(Status::Clock), text);
+        }
+    }
+
+    // When play enters another slot, the cat says so in the main screen's line, once;
+    // seen on another screen, it is said back on the main screen; never during the
+    // mission's completion.
+    void slotChangeIsSaidOnTheMainScreen() {
+        FlowRig rig;
+        rig.clock.hourValue = 14;
+        rig.clock.minuteValue = 59;
+        EmptyTown(rig);
+        rig.flow.ClockTick();
+        QCOMPARE(rig.view.line(Screen::Main), Greeting);
+
+        rig.clock.hourValue = 15;
+        rig.clock.minuteValue = 0;
+        rig.flow.ClockTick();
+        const QString said =
+            u"雲猫「15時になったね。町の人たちも、居場所を変えたかもしれないな」"_qs;
+        QCOMPARE(rig.view.line(Screen::Main), said);
+        QCOMPARE(rig.state.DialogueText, said);
+        const int lines = rig.view.lines[Screen::Main].size();
+        rig.flow.ClockTick();
+        QCOMPARE(rig.view.lines[Screen::Main].size(), lines);
+
+        Meet(rig, 2);
+        QCOMPARE(rig.view.visible, Screen::Averaging);
+        rig.clock.hourValue = 18;
+        rig.flow.ClockTick();
+        QCOMPARE(rig.view.lines[Screen::Main].size(), lines);
+        QCOMPARE(rig.view.statusText(Status::Clock), u"18:00（18～21時）"_qs);
+        rig.flow.ReturnToMainScreen();
+        QCOMPARE(rig.view.line(Screen::Main), QString());
+        rig.flow.ClockTick();
+        QCOMPARE(rig.view.line(Screen::Main),
+                 u"雲猫「18時になったね。町の人たちも、居場所を変えたかもしれないな」"_qs);
+
+        // The completion's paints let the tick through: it says nothing there.
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        Meet(rig, 3);
+        BalanceEveryone(rig.state);
+        rig.view.onPaint = [&rig] {
+            rig.clock.hourValue = 21;
+            rig.flow.ClockTick();
+        };
+        rig.flow.ReturnToMainScreen();
+        QVERIFY(!rig.view.lines[Screen::Main].contains(
+            u"雲猫「21時になったね。町の人たちも、居場所を変えたかもしれないな」"_qs));
+    }
+
+    void quitAsksWithUnsavedTurns_data() {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("ends");
+        for (const bool closeBox : {false, true}) {
+            const char* via = closeBox ? "close box: " : "menu: ";
+            const auto row = [via](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QLatin1String(via) + QLatin1String(name)));
+            };
+            row("new game, no turn") << u""_qs << closeBox << false << false << true;
+            row("a turn, answered No") << u"t"_qs << closeBox << false << true << false;
+            row("a turn, answered Yes") << u"t"_qs << closeBox << true << true << true;
+            row("turns, then saved") << u"tts"_qs << closeBox << false << false << true;
+            row("saved, then a turn") << u"tst"_qs << closeBox << false << true << false;
+            row("continued, no turn") << u"c"_qs << closeBox << false << false << true;
+            row("continued, a turn") << u"ct"_qs << closeBox << false << true << false;
+        }
+    }
+    // ゲームを終了する and the close box ask first, いいえ keeping the game, only
+    // when turns were played since the game was last saved or continued.
+    void quitAsksWithUnsavedTurns() {
+        QFETCH(QString, history);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, ends);
+        FlowRig rig;
+        if (history.startsWith(u'c')) {
+            SavedGameIn(rig.files, u"公園"_qs, NoPerson, 30);
+            rig.flow.StartUp();
+            rig.flow.ContinueGame();
+        } else {
+            rig.beginPlay();
+        }
+        QCOMPARE(rig.state.StoryStep, PlayStep);
+        for (QChar step : history) {
+            if (step == u't') rig.flow.SearchPlace();  // a turn, whoever is there
+            if (step == u't' && rig.view.visible == Screen::Averaging)
+                rig.flow.ReturnToMainScreen();
+            if (step == u's') rig.flow.SaveGame();
+        }
+        rig.dialogs.messages.clear();
+        rig.dialogs.answers = {answer};
+
+        const bool closes = closeBox ? rig.flow.MayCloseWindow() : (rig.flow.QuitGame(), false);
+        QCOMPARE(
+            rig.dialogs.questions,
+            asked
+                ? QStringList{u"記録していないターンがあります。記録せずにゲームを終了しますか？"_qs}
+                : QStringList());
+        QCOMPARE(closeBox ? closes : rig.view.quitCalled, ends);
+        if (closeBox) QVERIFY(!rig.view.quitCalled);  // the window closes itself
+    }
+
+    void closeBoxDuringCompletion_data() {
+        QTest::addColumn<int>("atPaint");
+        QTest::newRow("before the ranking entry") << 1;
+        QTest::newRow("after the ranking entry") << 3;
+    }
+    // The close box during the mission's completion is one rule, whenever it comes:
+    // the window stays, the name is asked and stored, then the game ends.
+    void closeBoxDuringCompletion() {
+        QFETCH(int, atPaint);
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        EmptyTown(rig);
+        Meet(rig, 2);
+        BalanceEveryone(rig.state);
+        int paints = 0;
+        bool refused = false;
+        rig.view.onPaint = [&] {
+            if (++paints == atPaint) refused = !rig.flow.MayCloseWindow();
+        };
+        rig.flow.ReturnToMainScreen();
+        QVERIFY(refused);
+        QVERIFY(rig.dialogs.questions.isEmpty());
+        QCOMPARE(rig.dialogs.prompts.size(), 1);
+        QFile ranking(rig.files.rankingPath());
+        QVERIFY(ranking.open(QIODevice::ReadOnly));
+        const std::optional<RankingRecord> stored = ReadRankingFile(ranking.readAll());
+        QVERIFY(stored);
+        QCOMPARE(stored->table[0][0], u"たま"_qs);
+        QVERIFY(rig.view.quitCalled);
+        QCOMPARE(rig.view.log.last(), u"quit"_qs);
+        QVERIFY(!rig.view.log.contains(u"wait 3"_qs));
+        QVERIFY(!rig.flow.completing());
+
+        // After the completion (the story's ending) the close box closes at once.
+        FlowRig after;
+        after.dialogs.promptAnswers = {u"たま"_qs};
+        EmptyTown(after);
+        after.flow.SearchPlace();
+        Meet(after, 2);
+        BalanceEveryone(after.state);
+        after.flow.ReturnToMainScreen();
+        QCOMPARE(after.state.StoryStep, EndingStep);
+        QVERIFY(after.flow.MayCloseWindow());
+        QVERIFY(after.dialogs.questions.isEmpty());
     }
 
     void searchSlotBoundaries_data() {

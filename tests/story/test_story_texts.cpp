@@ -5,6 +5,7 @@
 
 #include "model/GameState.h"
 #include "storage/RecordSyntax.h"
+#include "story/HelpTexts.h"
 #include "story/StoryTexts.h"
 #include "story/TextTable.h"
 
@@ -68,6 +69,7 @@ class TestStoryTexts : public QObject {
 
   private Q_SLOTS:
     void compiledTablesAreWellFormed();
+    void helpPagesAreWellFormed();
     void readerKeepsTheWritersLines();
     void readerReportsFaults_data();
     void readerReportsFaults();
@@ -237,6 +239,29 @@ void TestStoryTexts::noTwoSayingsAlike() {
         QVERIFY2(first == 0, qPrintable(u"%1 repeats %2"_qs.arg(number).arg(first)));
         firstWith.insert(Saying(number), number);
     }
+}
+
+// How to play: every page there with its heading and text, in characters the game
+// can show; the opening hours come from the table of places, grouped by hours.
+void TestStoryTexts::helpPagesAreWellFormed() {
+    QCOMPARE(HelpTextFaults(), QStringList());
+    QCOMPARE(HelpPages().size(), HelpPageCount);
+    for (const HelpPageText& page : HelpPages()) {
+        QVERIFY(!page.heading.isEmpty());
+        QVERIFY2(!page.text.isEmpty(), qPrintable(page.heading));
+        QVERIFY2(!page.text.contains(u'{'), qPrintable(page.heading));
+        const QString bad = BadCharacters(page.heading + page.text);
+        QVERIFY2(bad.isEmpty(), qPrintable(page.heading + bad));
+    }
+    const QString hours = OpeningHoursOfAllPlaces();
+    QCOMPARE(hours,
+             u"公園、ゲームセンター、コンビニはいつでも開いています。"
+             u"デパートとスポーツジムは9時から21時まで開いています。"
+             u"カフェは6時から21時まで開いています。"
+             u"レンタルビデオ屋は9時から夜中の3時まで開いています。"_qs);
+    int pagesWithHours = 0;
+    for (const HelpPageText& page : HelpPages()) pagesWithHours += page.text.contains(hours);
+    QCOMPARE(pagesWithHours, 1);
 }
 
 QTEST_GUILESS_MAIN(TestStoryTexts)

@@ -10,17 +10,21 @@
 class FakeClock final : public Clock {
   public:
     int hourValue = 12;
+    int minuteValue = 0;
     int secondValue = 0;
     int stepSeconds = 1;
     int pauses = 0;
 
     int hour() const override { return hourValue; }
+    int minute() const override { return minuteValue; }
     int second() const override { return secondValue; }
     void pause() override {
         ++pauses;
         secondValue += stepSeconds;
         while (secondValue >= 60) {
             secondValue -= 60;
+            if (++minuteValue < 60) continue;
+            minuteValue = 0;
             hourValue = (hourValue + 1) % 24;
         }
     }

@@ -62,7 +62,8 @@ class FakeView final : public GameView {
     }
     void setStatus(Status which, const QString& text) override {
         status[which] = text;
-        static const char* const names[] = {"Place", "Stock", "PersonsLeft", "ItemsLeft", "Turns"};
+        static const char* const names[] = {"Place",     "Stock", "PersonsLeft",
+                                            "ItemsLeft", "Turns", "Clock"};
         log << QStringLiteral("status %1 %2").arg(QLatin1String(names[int(which)]), text);
     }
     void setTitleTimerInterval(int milliseconds) override {
