@@ -128,11 +128,9 @@ QList<qsizetype> FindPhraseEnds(const QString& paragraph) {
     return ends;
 }
 
-// Everything but the trailing blanks, which may hang past the edge.
-qreal LineWidth(const QFontMetricsF& metrics, const QString& paragraph, qsizetype start,
-                qsizetype end) {
+qsizetype WithoutTrailingBlanks(const QString& paragraph, qsizetype start, qsizetype end) {
     while (end > start && paragraph.at(end - 1).isSpace()) --end;
-    return metrics.horizontalAdvance(paragraph.mid(start, end - start));
+    return end;
 }
 
 // The farthest of the ends after start at which the line from start still fits;
@@ -148,29 +146,52 @@ qsizetype LongestFit(const QList<qsizetype>& ends, qsizetype start,
     return best;
 }
 
-void WrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, int width,
-                   QStringList& lines) {
+void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines) {
     if (paragraph.isEmpty()) {
         lines << QString();
         return;
     }
+    // Lines are sought by the sum of their characters' advances, and the line
+    // chosen is then measured whole, as it is drawn: should shaping make it wider
+    // than the sum, the line is sought again by whole measures.
+    const QFontMetricsF metrics(font);
+    QList<qreal> x(paragraph.size() + 1, 0);
+    for (qsizetype i = 0; i < paragraph.size(); ++i) {
+        const QChar c = paragraph.at(i);
+        qreal advance = 0;
+        if (c.isHighSurrogate())
+            advance = metrics.horizontalAdvance(paragraph.mid(i, 2));
+        else if (!c.isLowSurrogate())
+            advance = metrics.horizontalAdvance(c);
+        x[i + 1] = x[i] + advance;
+    }
+    qsizetype start = 0;
+    // Trailing blanks may hang past the edge.
+    const auto fitsRoughly = [&](qsizetype end) {
+        return x[WithoutTrailingBlanks(paragraph, start, end)] - x[start] <= width;
+    };
+    const auto fits = [&](qsizetype end) {
+        end = WithoutTrailingBlanks(paragraph, start, end);
+        return metrics.horizontalAdvance(paragraph.mid(start, end - start)) <= width;
+    };
+    const auto longestFit = [&](const QList<qsizetype>& ends) {
+        const qsizetype end = LongestFit(ends, start, fitsRoughly);
+        return end == start || fits(end) ? end : LongestFit(ends, start, fits);
+    };
+
     const QList<qsizetype> phrases = PhraseEnds(paragraph);
     // Needed only for a phrase wider than the line.
     std::optional<QList<qsizetype>> characters;
     std::optional<QList<qsizetype>> graphemes;
-    qsizetype start = 0;
-    const auto fitsUpTo = [&](qsizetype end) {
-        return LineWidth(metrics, paragraph, start, end) <= width;
-    };
     while (start < paragraph.size()) {
-        qsizetype end = LongestFit(phrases, start, fitsUpTo);
+        qsizetype end = longestFit(phrases);
         if (end == start) {
             if (!characters) characters = BreakEnds(CharacterBreaker(), paragraph);
-            end = LongestFit(*characters, start, fitsUpTo);
+            end = longestFit(*characters);
         }
         if (end == start) {
             if (!graphemes) graphemes = GraphemeEnds(paragraph);
-            end = LongestFit(*graphemes, start, fitsUpTo);
+            end = longestFit(*graphemes);
             // Not even one character fits: it takes a line of its own all the same.
             if (end == start) end = *std::upper_bound(graphemes->begin(), graphemes->end(), start);
         }
@@ -196,9 +217,8 @@ QStringList DialogueLines(const QString& text, const QFont& font, int width) {
     QStringList lines;
     QString normalised = text;
     normalised.replace(u"\r\n"_qs, u"\n"_qs);
-    const QFontMetricsF metrics(font);
     for (const QString& paragraph : normalised.split(u'\n'))
-        WrapParagraph(paragraph, metrics, width, lines);
+        WrapParagraph(paragraph, font, width, lines);
     return lines;
 }
 
@@ -224,7 +244,10 @@ void DialogueLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    const QStringList lines = DialogueLines(text(), font(), width());
+    // Wrapped again only when what it depends on changed, not at every repaint.
+    if (wrapped_.text != text() || wrapped_.font != font() || wrapped_.width != width())
+        wrapped_ = {text(), font(), width(), DialogueLines(text(), font(), width())};
+    const QStringList& lines = wrapped_.lines;
     const int shown = qMin<int>(lines.size(), WholeDialogueLines(font(), height()));
     for (int i = 0; i < shown; ++i)
         painter.drawText(QPoint(0, i * metrics.lineSpacing() + metrics.ascent()), lines[i]);

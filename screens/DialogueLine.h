@@ -36,4 +36,13 @@ class DialogueLabel final : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Wrapped {
+        QString text;
+        QFont font;
+        int width = -1;
+        QStringList lines;
+    };
+    Wrapped wrapped_;
 };
