@@ -7,13 +7,16 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "app/DesktopReachable.h"
+#include "app/LaunchFailure.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
 #include "screens/FirstFrame.h"
 #include "screens/GameSession.h"
 #include "screens/Pictures.h"
+#include "screens/ScreenDialogs.h"
 #include "screens/Screens.h"
+#include "storage/PlayerSettings.h"
 
 int main(int argc, char* argv[]) {
     int exitCode = 0;
@@ -21,19 +24,24 @@ int main(int argc, char* argv[]) {
     if (!options) return exitCode;
     if (!DesktopReachable(argc, argv)) return NoDesktopExitCode;
     ApplyScale(*options);
+    // The player's settings file; read before the window exists.
+    PlayerSettings settings(PlayerSettings::DefaultPath());
 
     QApplication app(argc, argv);
     PresentToDesktop();
     // Qt's own texts (a text field's context menu) in Japanese where the translation
     // is installed; the game's boxes name their buttons themselves.
     InstallJapaneseTranslation(app);
+    // The launcher could not give the game its folder: only the reason is shown.
+    ScreenDialogs launchDialogs;
+    if (ReportLaunchFailure(*options, launchDialogs)) return LaunchFailureExitCode;
 
     // Seeded from the clock once per run.
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     SystemClock clock;
 
     // Closing the game's window ends the program (but not while the mission completes).
-    GameSession session(clock, random);
+    GameSession session(clock, random, nullptr, DataFiles(), &settings);
     ExitAtFirstFrameWhenAsked(session.screens().window());
     // Another copy of the game on this folder: it keeps the folder, this one ends.
     if (!session.Start()) return 1;

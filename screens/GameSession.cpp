@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files)
+GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, DataFiles files,
+                         PlayerSettings* settings)
     : screens_(),
       view_(screens_, clock),
       flow_(state_, view_, clock, random, dialogs ? *dialogs : screens_.dialogs(),
             std::move(files)) {
+    if (settings) flow_.useSettings(*settings);
     // Each screen is connected when it is built, which for most is only when
     // the game first shows it.
     screens_.wireTitle([this](Formタイトル画面& title) { connectTitle(title); });

@@ -14,17 +14,19 @@
 
 class Clock;
 class Dialogs;
+class PlayerSettings;
 class RandomSource;
 
 // One run of the game: owns the state, the five screens and the flow, and
 // routes every click, key, pick, menu choice and timer firing to the flow,
 // connecting each screen as it is built.
 // The app hands in the real clock and random source; tests hand in fakes,
-// and may replace the modal boxes and the folder of the data files.
+// and may replace the modal boxes, the folder of the data files and the
+// player's settings (in memory when none are given).
 class GameSession {
   public:
     GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs = nullptr,
-                DataFiles files = DataFiles());
+                DataFiles files = DataFiles(), PlayerSettings* settings = nullptr);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -36,6 +38,7 @@ class GameSession {
     GameState& state() { return state_; }
     Screens& screens() { return screens_; }
     GameFlow& flow() { return flow_; }
+    PlayerSettings& settings() { return flow_.settings(); }
 
   private:
     void connectTitle(Formタイトル画面& title);

@@ -8,6 +8,7 @@
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
 #include "storage/FolderLock.h"
+#include "storage/PlayerSettings.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
 
@@ -31,7 +32,8 @@ class GameFlow {
     // Title screen.
     // The folder's lock, the ranking file, then the first title frame. False,
     // after telling the player, when another copy of the game uses the folder:
-    // the program then ends without writing anything.
+    // the program then ends without writing anything. When no lock can be had
+    // in a folder it can write to, the player is told and the game goes on.
     bool StartUp();
     void AnimateTitle();
     void StartNewGame();
@@ -70,6 +72,11 @@ class GameFlow {
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
 
+    // The player's settings (scale, steps read): kept in memory unless the
+    // program hands in the ones of its settings file.
+    void useSettings(PlayerSettings& settings) { settings_ = &settings; }
+    PlayerSettings& settings() { return *settings_; }
+
   private:
     void StoryScript();
     void HandOverToPlay();
@@ -87,6 +94,8 @@ class GameFlow {
     Dialogs& dialogs_;
     DataFiles files_;
     FolderLock lock_;
+    PlayerSettings ownSettings_;
+    PlayerSettings* settings_ = &ownSettings_;
     int titleAnimationStep_ = 0;
     bool gameBegun_ = false;
     bool completing_ = false;
