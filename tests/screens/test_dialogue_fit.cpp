@@ -104,6 +104,13 @@ QList<std::tuple<QString, Box, QString>> Messages() {
     MESSAGE(RankingReadMessage({RankingRead::Found::Damaged, u"lnk.dat.damaged2"_qs}));
     MESSAGE(RankingReadMessage({RankingRead::Found::Damaged, QString()}));
     MESSAGE(FolderInUseMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs))));
+    MESSAGE(RankingReadRetryQuestion);
+    MESSAGE(RankingLinkPlantedMessage);
+    MESSAGE(FolderLockUnavailableMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs))));
+    MESSAGE(LinkPlantedMessage(u"bnt.dat"_qs));
+    MESSAGE(RankingEntryNotReadMessage(1234));
+    MESSAGE(DataFolderFailedMessage(QString(), QString()));
+    MESSAGE(DataFolderFailedMessage(u"/home/neko/polomekia"_qs, u"Permission denied"_qs));
 #undef MESSAGE
     return all;
 }
