@@ -5,13 +5,18 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-// The dialogue lines of the story and main screens. A text wraps at the box's
-// width (CR LF forces a break); only lines that lie wholly inside the box are
-// drawn, so a text that is too long loses whole lines at the end, never half a line.
+// The dialogue lines of the story and main screens, and every other text the game
+// wraps. A text wraps at the box's width (CR LF forces a break) between phrases
+// (文節), as a printed book breaks Japanese: each line takes as many whole phrases
+// as fit. Only a phrase wider than the whole line is broken between characters,
+// and no line starts with 。、」 or a small kana. Only lines that lie wholly inside
+// the box are drawn, so a text that is too long loses whole lines at the end,
+// never half a line.
 
 // The lines a text wraps into at the given width, in order, empty lines included.
 QStringList DialogueLines(const QString& text, const QFont& font, int width);
@@ -20,6 +25,10 @@ int WholeDialogueLines(const QFont& font, int height);
 // Whether every line of the text is shown whole in a box of that size.
 bool FitsDialogueBox(const QString& text, const QFont& font, QSize box);
 
+// Where a line of one paragraph (no line break inside) may end without splitting a
+// phrase: the offset after each phrase, ascending, the paragraph's length last.
+QList<qsizetype> PhraseEnds(const QString& paragraph);
+
 // A label that draws its text by the rules above: white, top-left aligned.
 class DialogueLabel final : public QLabel {
   public:
@@ -27,4 +36,13 @@ class DialogueLabel final : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Wrapped {
+        QString text;
+        QFont font;
+        int width = -1;
+        QStringList lines;
+    };
+    Wrapped wrapped_;
 };

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "screens/DialogueLine.h"
 #include "screens/Elements.h"
 
 namespace {
@@ -52,9 +53,19 @@ void MakeRoomForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// Each sentence of a longer text starts a line of its own, so the box wraps the
-// text between sentences instead of inside a word.
-QString LineBySentence(const QString& text) {
+// The box shows the lines as they are: it wraps by itself only lines wider than
+// half the screen, far wider than these.
+void ShowLines(QMessageBox& box, const QString& text) {
+    box.setText(MessageLines(text, box.font()).join(u'\n'));
+}
+
+}  // namespace
+
+QStringList PromptLines(const QString& text, const QFont& font) {
+    return DialogueLines(text, font, PromptLineWidth);
+}
+
+QString SentencePerLine(const QString& text) {
     QString lines;
     for (qsizetype i = 0; i < text.size(); ++i) {
         lines += text[i];
@@ -108,6 +119,10 @@ class CentredDialog final : public QDialog {
 
 }  // namespace
 
+QStringList MessageLines(const QString& text, const QFont& font) {
+    return DialogueLines(SentencePerLine(text), font, MessageLineWidth);
+}
+
 ScreenDialogs::ScreenDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
 QWidget* ScreenDialogs::parent() const {
@@ -115,20 +130,22 @@ QWidget* ScreenDialogs::parent() const {
 }
 
 void ScreenDialogs::message(const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text), QMessageBox::Ok,
+    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(), QMessageBox::Ok,
                           parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
+    ShowLines(box, text);
     MakeRoomForCaption(box);
     NameButtons(box);
     box.exec();
 }
 
 bool ScreenDialogs::question(const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, Title, LineBySentence(text),
+    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(),
                           QMessageBox::Yes | QMessageBox::No, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
+    ShowLines(box, text);
     MakeRoomForCaption(box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -143,11 +160,9 @@ QString ScreenDialogs::prompt(const QString& text) {
     dialog.setWindowTitle(Title);
     dialog.setFont(GameFont());
 
-    auto* label = new QLabel(text, &dialog);
+    auto* label = new QLabel(PromptLines(text, GameFont()).join(u'\n'), &dialog);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // About 26 characters a line, as a prompt of this kind has always been laid out.
-    label->setFixedWidth(26 * GameFont().pixelSize());
+    label->setFixedWidth(PromptLineWidth);
 
     auto* entry = new QLineEdit(&dialog);
     entry->setObjectName(u"PromptEntry"_qs);

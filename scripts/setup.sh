@@ -10,8 +10,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
 WITH_TESTS=${WITH_TESTS:-0}
 
-# Building and playing: the compiler, CMake and Qt. The game ships its own font.
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
+# Building and playing: the compiler, CMake, Qt and ICU (its Japanese line breaks).
+# The game ships its own font.
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libicu-dev)
 # Testing and checking: git (the format check lists the repository's files), a
 # second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
 # entry, AppStream data, licences and the package (cpack needs file and dpkg-dev's

@@ -20,8 +20,8 @@ QString DamagedMessage(const QString& keptAs) {
                           "記録したゲームがあっても、つづきからは始められません。")
                           .arg(keptAs);
     return text + QStringLiteral(
-                      "元のファイルを別の名前で残せなかったため、lnk.dat はそのまま残してあります。"
-                      "残せるようになるまで、ランキングとゲームのデータは記録できず、"
+                      "元のファイルを別の名前に移せなかったため、lnk.dat はそのままにしてあります。"
+                      "移せるようになるまで、ランキングとゲームのデータは記録できず、"
                       "つづきからも始められません。");
 }
 
@@ -55,7 +55,7 @@ QString AveragingRefusalMessage(AveragingRefusal refusal) {
 QString FolderInUseMessage(const DataFiles& files) {
     return QStringLiteral(
                "ポロメキアは、このフォルダ（%1）でもう動いています。"
-               "データを守るため、こちらは何も書き込まずに終わります。")
+               "データを守るため、あとから起動したこのゲームは、何も書き込まずに終了します。")
         .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
 }
 

@@ -38,18 +38,18 @@ inline const QString RankingWriteFailedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
     "確かめて下さい。ランキングは前のままです。");
 inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
-    "ランキングに記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
 inline const QString RankingResetUnconfirmedMessage = QStringLiteral(
-    "ランキングのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
 inline const QString NameQuoteMessage =
-    QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません");
+    QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません。");
 // Followed by the characters that cannot be used.
 inline const QString NameCharactersMessage = QStringLiteral("名前に使えない文字があります：");
 // A name whose characters pass one by one but not together.
 inline const QString NameNotStorableMessage =
-    QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい");
+    QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい。");
 // The ranking entry at the mission's end, when "lnk.dat" could not be written.
 inline const QString RankingEntryRetryQuestion = QStringLiteral(
     "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
@@ -84,7 +84,7 @@ inline const QString SaveFailedNoGameMessage = QStringLiteral(
 // The new game is in place and "lnk.dat" points at it, but not everything was
 // confirmed on disk.
 inline const QString SavedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを記録しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
 // Whether a game was saved before is in the file that cannot be read.
 inline const QString SaveRefusedMessage = QStringLiteral(
@@ -93,13 +93,13 @@ inline const QString SaveRefusedMessage = QStringLiteral(
 inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
 inline const QString ContinueRefusedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"
-    "つづきから始められません");
-inline const QString SavedGameMissingMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）が見つからないため、つづきから始められません");
-inline const QString SavedGameUnreadableMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）を読み込めないため、つづきから始められません");
+    "つづきから始められません。");
+inline const QString SavedGameMissingMessage = QStringLiteral(
+    "記録したゲームのデータ（bnt.dat）が見つからないため、つづきから始められません。");
+inline const QString SavedGameUnreadableMessage = QStringLiteral(
+    "記録したゲームのデータ（bnt.dat）を読み込めないため、つづきから始められません。");
 inline const QString SavedGameDamagedMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません");
+    QStringLiteral("記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません。");
 inline const QString NothingToEraseMessage = QStringLiteral("消去するデータはありません");
 inline const QString EraseQuestion = QStringLiteral("ゲームのデータを消去しますか？");
 inline const QString ErasedMessage = QStringLiteral("ゲームのデータを消去しました");
@@ -107,7 +107,7 @@ inline const QString EraseFailedMessage = QStringLiteral(
     "ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。"
     "記録したゲームはそのまま残っています。");
 inline const QString ErasedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを消去しましたが、ディスクへの書き込みを最後まで確かめられませんでした。"
+    "ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
 inline const QString EraseRefusedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを消去できませんでした。"

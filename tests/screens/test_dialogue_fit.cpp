@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QtTest>
 #include <memory>
@@ -9,9 +10,11 @@
 #include "model/GameState.h"
 #include "model/Places.h"
 #include "screens/DialogueLine.h"
+#include "screens/Elements.h"
 #include "screens/Forms.h"
 #include "screens/HelpPage.h"
 #include "story/HelpTexts.h"
+#include "screens/ScreenDialogs.h"
 #include "story/Messages.h"
 #include "story/StoryTexts.h"
 
@@ -45,18 +48,78 @@ int WordCharacters(const QString& line) {
     return count;
 }
 
-// The last line of each paragraph that the box had to wrap, where it holds fewer than three
-// characters besides closing marks: "す。" alone under two full lines. A line that a paragraph
-// begins with is the writer's own and not checked.
-QStringList StubLines(const QString& text, const QLabel& label) {
-    QStringList stubs;
-    QString normalised = text;
+// Where a text is shown: which box, and so at which width it wraps.
+enum class Box { Story, Main, Message, Prompt };
+
+// The paragraphs a box wraps one by one: the writer's lines, and in a message box
+// each sentence.
+QStringList Paragraphs(Box box, const QString& text) {
+    QString normalised = box == Box::Message ? SentencePerLine(text) : text;
     normalised.replace(u"\r\n"_qs, u"\n"_qs);
-    for (const QString& paragraph : normalised.split(u'\n')) {
-        const QStringList lines = DialogueLines(paragraph, label.font(), label.width());
-        if (lines.size() >= 2 && WordCharacters(lines.last()) < 3) stubs << lines.join(u'\n');
-    }
-    return stubs;
+    return normalised.split(u'\n');
+}
+
+// Every message, question and prompt of the game, and the lines of play, with the
+// box each is shown in.
+QList<std::tuple<QString, Box, QString>> Messages() {
+    QList<std::tuple<QString, Box, QString>> all;
+    const auto add = [&](const char* name, Box box, const QString& text) {
+        all.append({QString::fromUtf8(name), box, text});
+    };
+    for (const QString& line : {Greeting, ClosedMessage, NobodyHereMessage, NoPersonalDataMessage,
+                                MissionCompleteMessage})
+        add("dialogue line", Box::Main, line);
+    add("prompt", Box::Prompt, RankingPromptText);
+#define MESSAGE(m) add(#m, Box::Message, m)
+    MESSAGE(AlreadyStockedMessage);
+    MESSAGE(NobodyStockedMessage);
+    MESSAGE(SelfAveragingMessage);
+    MESSAGE(NoPartnerMessage);
+    MESSAGE(RankingResetQuestion);
+    MESSAGE(RankingResetMessage);
+    MESSAGE(RankingWriteFailedMessage);
+    MESSAGE(RankingEntryUnconfirmedMessage);
+    MESSAGE(RankingResetUnconfirmedMessage);
+    MESSAGE(NameQuoteMessage);
+    MESSAGE(NameCharactersMessage + u"①（U+FEFF）"_qs);
+    MESSAGE(NameNotStorableMessage);
+    MESSAGE(RankingEntryRetryQuestion);
+    MESSAGE(RankingEntryNotStoredMessage);
+    MESSAGE(RankingUnreadableMessage);
+    MESSAGE(RankingEntryRefusedMessage);
+    MESSAGE(RankingResetRefusedMessage);
+    MESSAGE(SavedMessage);
+    MESSAGE(QuitUnsavedQuestion);
+    MESSAGE(ScaleMessage(2, true));
+    MESSAGE(ScaleMessage(0, true));
+    MESSAGE(ScaleMessage(1.5, false));
+    MESSAGE(SaveFailedMessage);
+    MESSAGE(SaveFailedNoGameMessage);
+    MESSAGE(SavedUnconfirmedMessage);
+    MESSAGE(SaveRefusedMessage);
+    MESSAGE(NoSavedGameMessage);
+    MESSAGE(ContinueRefusedMessage);
+    MESSAGE(SavedGameMissingMessage);
+    MESSAGE(SavedGameUnreadableMessage);
+    MESSAGE(SavedGameDamagedMessage);
+    MESSAGE(NothingToEraseMessage);
+    MESSAGE(EraseQuestion);
+    MESSAGE(ErasedMessage);
+    MESSAGE(EraseFailedMessage);
+    MESSAGE(ErasedUnconfirmedMessage);
+    MESSAGE(EraseRefusedMessage);
+    MESSAGE(RankingReadMessage({RankingRead::Found::Damaged, u"lnk.dat.damaged2"_qs}));
+    MESSAGE(RankingReadMessage({RankingRead::Found::Damaged, QString()}));
+    MESSAGE(FolderInUseMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs))));
+    MESSAGE(RankingReadRetryQuestion);
+    MESSAGE(RankingLinkPlantedMessage);
+    MESSAGE(FolderLockUnavailableMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs))));
+    MESSAGE(LinkPlantedMessage(u"bnt.dat"_qs));
+    MESSAGE(RankingEntryNotReadMessage(1234));
+    MESSAGE(DataFolderFailedMessage(QString(), QString()));
+    MESSAGE(DataFolderFailedMessage(u"/home/neko/polomekia"_qs, u"Permission denied"_qs));
+#undef MESSAGE
+    return all;
 }
 
 }  // namespace
@@ -70,14 +133,60 @@ class TestDialogueFit : public QObject {
     void helpPagesFitTheirBox();
     void playLinesFitTheMainBox();
     void everyTimeOfDayFitsItsPlate();
-    void noTextEndsOnAStub_data();
+    void noTextEndsOnAStub_data() { gameTexts(); }
     void noTextEndsOnAStub();
+    void noTextSplitsAPhrase_data() { gameTexts(); }
+    void noTextSplitsAPhrase();
+    void linesBreakBetweenPhrases_data();
+    void linesBreakBetweenPhrases();
+    void aPhraseWiderThanTheLineBreaksBetweenCharacters();
+    void forcedBreaksAndEmptyLinesStay();
+    void phrasesComeFromTheDictionary();
 
   private:
+    void gameTexts();
+    // The lines one paragraph wraps into in its box, as the player sees them.
+    QStringList wrap(Box box, const QString& paragraph) const;
+
     // The game's own boxes; the texts are wrapped in them as the player sees them.
     std::unique_ptr<Formイベント画面> story_ = std::make_unique<Formイベント画面>();
     std::unique_ptr<Formメイン画面> main_ = std::make_unique<Formメイン画面>();
 };
+
+QStringList TestDialogueFit::wrap(Box box, const QString& paragraph) const {
+    switch (box) {
+        case Box::Story:
+        case Box::Main: {
+            const QLabel* label =
+                box == Box::Story ? DialogueLabelOf(*story_) : DialogueLabelOf(*main_);
+            if (!label) return {};
+            return DialogueLines(paragraph, label->font(), label->width());
+        }
+        case Box::Message:
+            return DialogueLines(paragraph, GameFont(), MessageLineWidth);
+        case Box::Prompt:
+            return DialogueLines(paragraph, GameFont(), PromptLineWidth);
+    }
+    return {};
+}
+
+// Every text of the game, named by where it comes from, with the box it is shown in.
+void TestDialogueFit::gameTexts() {
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<QString>("text");
+    for (int step = 0; step < FinalStep; ++step)
+        if (step != PlayStep)
+            QTest::addRow("step %d", step) << Box::Story << StoryStepAt(step).text;
+    for (int number = 1; number <= SayingCount; ++number)
+        QTest::addRow("saying %d", number) << Box::Main << Saying(number);
+    for (const QString& place : PlaceNames())
+        QTest::addRow("closed %s", qPrintable(place)) << Box::Main << ClosedAnswer(place);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        QTest::addRow("slot %d", slot) << Box::Main << SlotChangedSaying(slot);
+    int n = 0;
+    for (const auto& [name, box, text] : Messages())
+        QTest::addRow("%s %d", qPrintable(name), ++n) << box << text;
+}
 
 // Every step's text is shown whole in the story screen's 353 × 57 dialogue line.
 void TestDialogueFit::storyStepsFitTheStoryBox() {
@@ -91,7 +200,8 @@ void TestDialogueFit::storyStepsFitTheStoryBox() {
     }
 }
 
-// Every saying is shown whole in the main screen's 241 × 49 dialogue line.
+// Every saying and every line of play is shown whole in the main screen's 241 × 49
+// dialogue line.
 void TestDialogueFit::sayingsFitTheMainBox() {
     Formメイン画面 main;
     const QLabel* label = DialogueLabelOf(main);
@@ -100,6 +210,11 @@ void TestDialogueFit::sayingsFitTheMainBox() {
     for (int number = 1; number <= SayingCount; ++number) {
         const QString overflow = Overflow(Saying(number), *label);
         QVERIFY2(overflow.isEmpty(), qPrintable(u"saying %1: %2"_qs.arg(number).arg(overflow)));
+    }
+    for (const auto& [name, box, text] : Messages()) {
+        if (box != Box::Main) continue;
+        const QString overflow = Overflow(text, *label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(text + u": "_qs + overflow));
     }
 }
 
@@ -150,25 +265,138 @@ void TestDialogueFit::everyTimeOfDayFitsItsPlate() {
     QVERIFY(metrics.height() <= plate->height());
 }
 
-void TestDialogueFit::noTextEndsOnAStub_data() {
-    QTest::addColumn<bool>("inStoryBox");
-    QTest::addColumn<QString>("text");
-    for (int step = 0; step < FinalStep; ++step)
-        if (step != PlayStep) QTest::addRow("step %d", step) << true << StoryStepAt(step).text;
-    for (int number = 1; number <= SayingCount; ++number)
-        QTest::addRow("saying %d", number) << false << Saying(number);
-    for (const QString& place : PlaceNames())
-        QTest::addRow("closed %s", qPrintable(place)) << false << ClosedAnswer(place);
+// A wrapped paragraph never leaves a stub on its last line, in the box it is shown
+// in: "す。" alone under full lines. A line that a paragraph begins with is the
+// writer's own and not checked.
+void TestDialogueFit::noTextEndsOnAStub() {
+    QFETCH(Box, box);
+    QFETCH(QString, text);
+    QStringList stubs;
+    for (const QString& paragraph : Paragraphs(box, text)) {
+        const QStringList lines = wrap(box, paragraph);
+        QVERIFY2(!lines.isEmpty(), "the box is missing or not in the game's font");
+        if (lines.size() >= 2 && WordCharacters(lines.last()) < 3) stubs << lines.join(u'\n');
+    }
+    QVERIFY2(stubs.isEmpty(), qPrintable(u"ends on a stub:\n"_qs + stubs.join(u"\n--\n"_qs)));
 }
 
-// A wrapped text never leaves a stub on its last line, in the box it is shown in.
-void TestDialogueFit::noTextEndsOnAStub() {
-    QFETCH(bool, inStoryBox);
+// Every line of every text ends where a phrase ends: the box never had to break
+// a phrase between characters (両極／端, 治／める).
+void TestDialogueFit::noTextSplitsAPhrase() {
+    QFETCH(Box, box);
     QFETCH(QString, text);
-    const QLabel* label = inStoryBox ? DialogueLabelOf(*story_) : DialogueLabelOf(*main_);
-    QVERIFY(label);
-    const QStringList stubs = StubLines(text, *label);
-    QVERIFY2(stubs.isEmpty(), qPrintable(u"ends on a stub:\n"_qs + stubs.join(u"\n--\n"_qs)));
+    QStringList splits;
+    for (const QString& paragraph : Paragraphs(box, text)) {
+        const QStringList lines = wrap(box, paragraph);
+        QVERIFY2(!lines.isEmpty(), "the box is missing or not in the game's font");
+        const QList<qsizetype> ends = PhraseEnds(paragraph);
+        qsizetype end = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            end += lines[i].size();
+            if (!ends.contains(end)) splits << lines[i] + u"／"_qs + lines[i + 1];
+        }
+    }
+    QVERIFY2(splits.isEmpty(), qPrintable(u"splits a phrase:\n"_qs + splits.join(u'\n')));
+}
+
+void TestDialogueFit::linesBreakBetweenPhrases_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("compound nouns")
+        << u"そんな両極端の人しかいない社会に、各課から何百人もの職員を送り出す。"_qs
+        << QStringList{u"両極端"_qs, u"何百人"_qs, u"職員"_qs};
+    QTest::newRow("verbs and their endings")
+        << u"神様たちが治めていて、課長たちを呼び集めました。二人ともその平均の値になります。"_qs
+        << QStringList{u"治めて"_qs, u"呼び集め"_qs, u"二人とも"_qs, u"なります。"_qs};
+    QTest::newRow("endings the dictionary splits off")
+        << u"多すぎると、ほかの分野はつい手薄になりがちです。事故が起きています。お米を"
+           u"発射するのは何百人もの職員で、見ていなくてもできちゃうんだよね。"_qs
+        << QStringList{u"多すぎると"_qs, u"なりがちです"_qs, u"起きています"_qs,      u"お米を"_qs,
+                       u"発射する"_qs,   u"何百人もの"_qs,   u"できちゃうんだよね"_qs};
+    QTest::newRow("katakana and speech")
+        << u"雲猫「コミュニケーション成分を、ゲームセンターで送るのは・・・」"_qs
+        << QStringList{u"コミュニケーション成分"_qs, u"ゲームセンター"_qs, u"・・・」"_qs};
+}
+
+// At every width from its widest phrase to thirty characters, a text breaks only
+// between phrases: no word is split, no line starts with a closing mark or a small kana,
+// each line holds as many phrases as fit, and the lines give back the text.
+void TestDialogueFit::linesBreakBetweenPhrases() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    const QFont font = GameFont();
+    const QFontMetricsF metrics(font);
+    const QList<qsizetype> ends = PhraseEnds(text);
+    QCOMPARE(ends.last(), text.size());
+    // From the widest phrase up: narrower lines must break inside a phrase.
+    qreal widest = 0;
+    for (qsizetype start = 0; qsizetype end : ends) {
+        widest = qMax(widest, metrics.horizontalAdvance(text.mid(start, end - start)));
+        start = end;
+    }
+    QVERIFY(widest < 240);
+    for (int width = qCeil(widest); width <= 360; width += 7) {
+        const QStringList lines = DialogueLines(text, font, width);
+        const QString where = u"width %1: %2"_qs.arg(width).arg(lines.join(u'／'));
+        QCOMPARE(lines.join(QString()), text);
+        qsizetype end = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(metrics.horizontalAdvance(lines[i]) <= width, qPrintable(where));
+            QVERIFY2(!u"。、」・ーゃゅょっ"_qs.contains(lines[i].front()), qPrintable(where));
+            end += lines[i].size();
+            if (i + 1 == lines.size()) break;
+            QVERIFY2(ends.contains(end), qPrintable(where));
+            // The next phrase would not have fitted on this line.
+            const qsizetype next = *std::upper_bound(ends.begin(), ends.end(), end);
+            const QString longer = lines[i] + text.mid(end, next - end);
+            QVERIFY2(metrics.horizontalAdvance(longer) > width, qPrintable(where));
+        }
+        for (const QString& word : words) {
+            const qsizetype at = text.indexOf(word);
+            qsizetype lineEnd = 0;
+            for (const QString& line : lines) {
+                lineEnd += line.size();
+                QVERIFY2(lineEnd <= at || lineEnd >= at + word.size(),
+                         qPrintable(word + u" split at "_qs + where));
+            }
+        }
+    }
+}
+
+// A phrase wider than the whole line is broken between characters, still never
+// before a closing mark or a small kana, and every line fits.
+void TestDialogueFit::aPhraseWiderThanTheLineBreaksBetweenCharacters() {
+    const QFont font = GameFont();
+    const QFontMetricsF metrics(font);
+    const QString text = u"コミュニケーション成分ちょっとずつ。"_qs;
+    const int width = qCeil(metrics.horizontalAdvance(u"コミュニ"_qs));
+    const QStringList lines = DialogueLines(text, font, width);
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join(u'／')));
+    QCOMPARE(lines.join(QString()), text);
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(lines.join(u'／')));
+        QVERIFY2(!u"。ーょっ"_qs.contains(line.front()), qPrintable(lines.join(u'／')));
+    }
+    // Even a line too narrow for one character shows every character, one a line.
+    QCOMPARE(DialogueLines(u"猫猫"_qs, font, 3), QStringList({u"猫"_qs, u"猫"_qs}));
+}
+
+// CR LF starts a new line, an empty paragraph stays an empty line, and a short
+// text stays on one line.
+void TestDialogueFit::forcedBreaksAndEmptyLinesStay() {
+    const QFont font = GameFont();
+    QCOMPARE(DialogueLines(u"会議が終わりました。\r\nそして翌日。"_qs, font, 353),
+             QStringList({u"会議が終わりました。"_qs, u"そして翌日。"_qs}));
+    QCOMPARE(DialogueLines(u"\r\n　――終わり――"_qs, font, 353),
+             QStringList({QString(), u"　――終わり――"_qs}));
+    QCOMPARE(DialogueLines(QString(), font, 353), QStringList({QString()}));
+}
+
+// The phrases are ICU's, found with its Japanese dictionary: a run of hiragana is
+// divided into its words, which no rule by kind of character could do.
+void TestDialogueFit::phrasesComeFromTheDictionary() {
+    const QString text = u"人は何もしようとしなくなります。"_qs;
+    QCOMPARE(PhraseEnds(text), QList<qsizetype>({2, 4, text.size()}));
 }
 
 QTEST_MAIN(TestDialogueFit)

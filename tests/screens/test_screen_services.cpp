@@ -23,7 +23,10 @@
 #ifndef Q_MOC_RUN
 #include "model/GameState.h"
 #include "model/RandomSource.h"
+#include "screens/DialogueLine.h"
+#include "screens/Elements.h"
 #include "screens/GameSession.h"
+#include "screens/ScreenDialogs.h"
 #include "screens/Screens.h"
 #include "screens/WaitSeconds.h"
 #include "storage/RankingFile.h"
@@ -90,6 +93,8 @@ class TestScreenServices : public QObject {
     void boxesStandInTheMiddleOfTheWindow();
     void longMessagesBreakBetweenSentences_data();
     void longMessagesBreakBetweenSentences();
+    void boxesWrapBetweenPhrases_data();
+    void boxesWrapBetweenPhrases();
     void waitSeconds_data();
     void waitSeconds();
     void closingTheVisibleScreenEndsTheProgram();
@@ -336,7 +341,8 @@ void TestScreenServices::prompt() {
         QCOMPARE(box->windowTitle(), u"ポロメキア"_qs);
         auto* label = box->findChild<QLabel*>();
         QVERIFY(label);
-        QCOMPARE(label->text(), question);
+        // Broken into lines between phrases (boxesWrapBetweenPhrases), word for word.
+        QCOMPARE(label->text().remove(u'\n'), question);
         auto* entry = box->findChild<QLineEdit*>();
         QVERIFY(entry);
         QVERIFY(entry->text().isEmpty());
@@ -479,6 +485,42 @@ void TestScreenServices::longMessagesBreakBetweenSentences() {
     QVERIFY(lines.size() > 1);
     for (const QString& line : lines)
         QVERIFY2(line.endsWith(u'。'), qPrintable(lines.join(u" / ")));
+}
+
+void TestScreenServices::boxesWrapBetweenPhrases_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("message") << u"message"_qs << RankingEntryNotStoredMessage;
+    QTest::newRow("question") << u"question"_qs << RankingEntryRetryQuestion;
+    QTest::newRow("prompt") << u"prompt"_qs << RankingPromptText;
+}
+
+// A box shows its text in the lines the dialogue lines' rule gives at the box's
+// width, unwrapped by Qt: a sentence too long for one line goes on between two
+// phrases ("前の／ランキングに戻ります。", never "戻りま／す。").
+void TestScreenServices::boxesWrapBetweenPhrases() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    screens_->main().show();
+    QString shown;
+    bool wraps = true;
+    WhenModalOpens([&](QWidget* box) {
+        const QString name = kind == u"prompt"_qs ? QString() : u"qt_msgbox_label"_qs;
+        for (auto* label : box->findChildren<QLabel*>(name)) {
+            if (label->text().remove(u'\n') != text) continue;
+            shown = label->text();
+            wraps = label->wordWrap();
+        }
+        box->close();
+    });
+    if (kind == u"message") screens_->dialogs().message(text);
+    if (kind == u"question") screens_->dialogs().question(text);
+    if (kind == u"prompt") screens_->dialogs().prompt(text);
+    const QStringList expected =
+        kind == u"prompt" ? PromptLines(text, GameFont()) : MessageLines(text, GameFont());
+    QCOMPARE(shown.split(u'\n'), expected);
+    QVERIFY(!wraps);
+    QVERIFY2(expected.size() > text.count(u'。'), qPrintable(expected.join(u'／')));
 }
 
 void TestScreenServices::waitSeconds_data() {
