@@ -31,5 +31,8 @@ void GameFlow::CompleteMission() {
     state_.DialogueText = ending.text;
     ShowDialogue();
     view_.switchScreen(GameView::Screen::Main, GameView::Screen::Story, GameView::Focus::None);
+    readingStart_ = EndingStep;
+    storyBack_ = 0;
     completing_ = false;
+    ShowStoryHint();
 }

@@ -53,17 +53,22 @@ void GameFlow::StartNewGame() {
     if (gameBegun_) return;
     gameBegun_ = true;
     ResetForNewGame(state_, random_);
+    lines_.clear();
+    readingStart_ = 0;
+    storyBack_ = 0;
     const StoryStepText& opening = StoryStepAt(0);
     view_.showPicture(GameView::Picture::Story, opening.picture);
     view_.switchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
     state_.DialogueText = opening.text;
     ShowDialogue();
+    ShowStoryHint();
 }
 
 void GameFlow::ContinueGame() {
     if (gameBegun_) return;
     if (!ContinueSavedGame(state_, dialogs_, files_)) return;
     gameBegun_ = true;
+    lines_.clear();
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
     FillMainScreenForPlay();
     view_.showPicture(GameView::Picture::Place, picture);
