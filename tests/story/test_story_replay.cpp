@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "FlowRig.h"
+#include "model/ClockRules.h"
 #include "story/StoryTexts.h"
 
 using LineLook = GameView::LineLook;
@@ -317,10 +318,11 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), QString());
         rig.flow.HistoryBack();
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
+        rig.state.PlaceSchedule[PlaceIndex(u"コンビニ"_qs)][CurrentSlot(rig.clock)] = u"2"_qs;
         rig.flow.SearchPlace();
+        QCOMPARE(rig.view.visible, Screen::Averaging);
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
-        QCOMPARE(rig.view.line(Screen::Main),
-                 rig.view.visible == Screen::Averaging ? QString() : NobodyHereMessage);
+        QCOMPARE(rig.view.line(Screen::Main), QString());
     }
 
     // A second game from the title starts afresh: the counters, the people met,
