@@ -83,11 +83,11 @@ void GameSession::connectStory(Formイベント画面& story) {
         if (event->key() == Qt::Key_Control && !event->isAutoRepeat()) flow_.HoldSkip(false);
     };
     story.onFocusOut = [this] { flow_.HoldSkip(false); };
-    story.onWheel = [this](int notches) { TurnHistory(notches); };
+    story.onWheel = [this](int notches) { turnHistory(notches); };
     QObject::connect(story.Timerスキップ, &QTimer::timeout, [this] { flow_.SkipStep(); });
 }
 
-void GameSession::TurnHistory(int notches) {
+void GameSession::turnHistory(int notches) {
     for (; notches > 0; --notches) flow_.HistoryBack();
     for (; notches < 0; ++notches) flow_.HistoryForward();
 }
@@ -113,7 +113,7 @@ void GameSession::connectMain(Formメイン画面& main) {
     new QShortcut(
         QKeySequence(Qt::Key_PageDown), &main, [this] { flow_.HistoryForward(); },
         Qt::WidgetWithChildrenShortcut);
-    main.onWheel = [this](int notches) { TurnHistory(notches); };
+    main.onWheel = [this](int notches) { turnHistory(notches); };
 }
 
 void GameSession::connectAveraging(Form平均化画面& averaging) {

@@ -48,7 +48,7 @@ class GameSession {
     void connectAveraging(Form平均化画面& averaging);
     void connectPersonalData(Form情報画面& personal);
     // Wheel notches up look back, down return.
-    void TurnHistory(int notches);
+    void turnHistory(int notches);
 
     GameState state_;
     Screens screens_;
