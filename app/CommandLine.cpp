@@ -41,6 +41,13 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
         u"window 800 × 600. From 1 to 4, for example 1.5 or 2."_qs,
         u"factor"_qs);
     parser.addOption(scale);
+    // The launcher's hand-over of a failure; not for players to type.
+    QCommandLineOption folderFailed(u"data-folder-failed"_qs, {}, u"folder"_qs);
+    QCommandLineOption folderError(u"data-folder-error"_qs, {}, u"text"_qs);
+    for (QCommandLineOption* launcher : {&folderFailed, &folderError}) {
+        launcher->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*launcher);
+    }
     // The toolkit's own options (-platform offscreen, -style fusion, ...) are
     // single-dash words that the application object takes later: they pass, and
     // those that take a value are known here so that it is not a stray argument.
@@ -90,6 +97,8 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
                     .arg(parser.value(scale)));
         options.scale = factor;
     }
+    if (parser.isSet(folderFailed))
+        options.dataFolderFailure = {parser.value(folderFailed), parser.value(folderError)};
     return options;
 }
 

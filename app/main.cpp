@@ -7,12 +7,14 @@
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
 #include "app/DesktopReachable.h"
+#include "app/LaunchFailure.h"
 #include "model/Clock.h"
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
 #include "screens/FirstFrame.h"
 #include "screens/GameSession.h"
 #include "screens/Pictures.h"
+#include "screens/ScreenDialogs.h"
 #include "screens/Screens.h"
 #include "storage/PlayerSettings.h"
 
@@ -30,6 +32,9 @@ int main(int argc, char* argv[]) {
     // Qt's own texts (a text field's context menu) in Japanese where the translation
     // is installed; the game's boxes name their buttons themselves.
     InstallJapaneseTranslation(app);
+    // The launcher could not give the game its folder: only the reason is shown.
+    ScreenDialogs launchDialogs;
+    if (ReportLaunchFailure(*options, launchDialogs)) return LaunchFailureExitCode;
 
     // Seeded from the clock once per run.
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));

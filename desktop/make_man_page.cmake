@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the manual pages polomekia.6.gz and polomekia-launcher.6.gz from the
 # game's --help and --version, so the page says what the program says.
-#   cmake -DGAME=<polomekia> -DOUT=<folder> -DTEMPLATE=<polomekia.6.in> -P make_man_page.cmake
+#   cmake -DGAME=<polomekia> -DOUT=<folder> -DTEMPLATE=<polomekia.6.in> -DDATE=<yyyy-mm-dd>
+#         -DREADME=<the installed README> -P make_man_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(ask var option)
@@ -58,6 +59,7 @@ endif()
 roff(DESCRIPTION "${description}")
 string(STRIP "${DESCRIPTION}" DESCRIPTION)
 string(STRIP "${options}" OPTIONS)
+roff(README "${README}")
 
 configure_file(${TEMPLATE} ${OUT}/polomekia.6 @ONLY)
 file(WRITE ${OUT}/polomekia-launcher.6 ".so man6/polomekia.6\n")

@@ -10,8 +10,12 @@
 
 QString GameFontFile() {
     const QStringList candidates = {
+#ifdef POLOMEKIA_SYSTEM_FONT_FILE
+        QStringLiteral(POLOMEKIA_SYSTEM_FONT_FILE),
+#else
         QCoreApplication::applicationDirPath() +
             QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME),
+#endif
         QStringLiteral(POLOMEKIA_FONT_SOURCE),
     };
     for (const QString& path : candidates)

@@ -9,7 +9,8 @@
 // measured for it: no font of the player's system decides the layout.
 
 // Where the font file is looked for: beside an installed game, in its data folder
-// (<prefix>/share/games/polomekia, found from the program's own folder), then in
+// (<prefix>/share/games/polomekia, found from the program's own folder), or, in a
+// build that uses the system's copy of the same font, at that copy's path; then in
 // the source tree the program was built from (build tree, tests). Empty when none
 // exists.
 QString GameFontFile();

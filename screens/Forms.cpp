@@ -21,6 +21,10 @@
 
 namespace {
 
+// Where the title's credit line ends on the right, and its top: just below the picture.
+constexpr int CreditRight = 393;
+constexpr int CreditTop = 258;
+
 // The client area: paints the screen's background at its top-left corner.
 class ScreenClient final : public QWidget {
   public:
@@ -239,7 +243,11 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
     Timer1->setObjectName(u"Timer1"_qs);
     Timer1->setInterval(250);
     Timer1->start();
-    Label1 = caption(c, u"Label1"_qs, {328, 288}, u"© 2026 雲猫"_qs);
+    // The credit line names the holder of the copyright notices. At its full length
+    // it has room in the grey band between the picture and the buttons, keeping the
+    // right edge of the short line it replaces.
+    Label1 = caption(c, u"Label1"_qs, {}, QString::fromUtf8("© " POLOMEKIA_COPYRIGHT));
+    Label1->move(CreditRight - Label1->width(), CreditTop);
     Imageタイトル =
         pictureImage(c, u"Imageタイトル"_qs, {0, 0}, Pictures::Set::ImageListタイトル画面);
     Imageタイトル->showPicture(FirstTitleFrame);

@@ -3,7 +3,8 @@
 # Shared by the scripts: install what is missing and configure build/. Each script
 # then builds only what it needs (build_targets). Sourced, not run.
 # A script may list packages of its own in EXTRA_PACKAGES before sourcing this, and
-# sets WITH_TESTS=1 when it needs the tests, benchmarks or tools built.
+# sets WITH_TESTS=1 when it needs the tests, benchmarks or tools built; BUILD_DIR names
+# another build folder than build/, and CMAKE_OPTIONS adds to its configuration.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
@@ -11,11 +12,12 @@ WITH_TESTS=${WITH_TESTS:-0}
 
 # Building and playing: the compiler, CMake and Qt. The game ships its own font.
 PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
-# Testing and checking: a second Japanese font for the fit tests, the fuzzing
-# tools, the checks of the menu entry, AppStream data, licences and the package,
-# and the display servers the one-window test runs the game on.
-TEST_PACKAGES=(fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian weston qt6-wayland xvfb clang-format)
+# Testing and checking: git (the format check lists the repository's files), a
+# second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
+# entry, AppStream data, licences and the package (cpack needs file and dpkg-dev's
+# dpkg-shlibdeps), and the display servers the one-window test runs the game on.
+TEST_PACKAGES=(git fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
+               appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb clang-format)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 PACKAGES+=(${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"})
 
@@ -48,15 +50,17 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # turns them on in the same build folder.
 testing=OFF
 if [ "$WITH_TESTS" = 1 ]; then testing=ON; fi
-if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
-elif [ "$testing" = ON ] && grep -q '^BUILD_TESTING:BOOL=OFF' build/CMakeCache.txt; then
-    cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing \
+        ${CMAKE_OPTIONS[@]+"${CMAKE_OPTIONS[@]}"} >/dev/null
+elif [ "$testing" = ON ] && grep -q '^BUILD_TESTING:BOOL=OFF' "$BUILD_DIR/CMakeCache.txt"; then
+    cmake -S . -B "$BUILD_DIR" -DBUILD_TESTING=ON >/dev/null
 fi
 
 # build_targets [target...]: builds the given targets, or everything without any.
 build_targets() {
     local targets=()
     for t in "$@"; do targets+=(--target "$t"); done
-    cmake --build build -j"$JOBS" ${targets[@]+"${targets[@]}"}
+    cmake --build "$BUILD_DIR" -j"$JOBS" ${targets[@]+"${targets[@]}"}
 }

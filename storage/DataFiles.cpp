@@ -10,6 +10,8 @@
 #include <QFile>
 #include <cerrno>
 
+#include "storage/TrustedLinks.h"
+
 namespace {
 
 // Reads to the end of fd, at most LargestDataFile + 1 bytes.
@@ -31,10 +33,20 @@ FileRead ReadToEnd(int fd, QByteArray& bytes) {
 
 FileRead ReadWholeFile(const QString& path, QByteArray& bytes) {
     bytes.clear();
+    // Links are followed as the writes follow them: one planted by another user
+    // is not (the file it names is not the player's to read as game data).
+    const QByteArray encoded = QFile::encodeName(path);
+    const qsizetype slash = encoded.lastIndexOf('/');
+    QByteArray directory = slash < 0    ? QByteArray(".")
+                           : slash == 0 ? QByteArray("/")
+                                        : encoded.left(slash);
+    QByteArray name = encoded.mid(slash + 1);
+    if (FollowTrustedLinks(directory, name) != LinkWalk::Followed) return FileRead::Unreadable;
     // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes nothing
-    // for a regular file, the only kind read here.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // for a regular file, the only kind read here. O_NOFOLLOW: a link put in
+    // the file's place since has not been judged.
+    const int fd = ::open((directory + '/' + name).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
     struct stat status {};
     FileRead read = FileRead::Unreadable;

@@ -11,8 +11,9 @@
 
 #include <QFile>
 #include <cerrno>
-#include <climits>
 #include <cstring>
+
+#include "storage/TrustedLinks.h"
 
 namespace {
 
@@ -41,32 +42,6 @@ bool SyncFd(int fd) {
         if (errno != EINTR) return false;
     }
     return true;
-}
-
-// Follows symbolic links from directory/name to the file they finally name
-// (which need not exist yet). False, with errno set, for a loop or a bad link.
-bool FollowLinks(QByteArray& directory, QByteArray& name) {
-    for (int hop = 0; hop < 40; ++hop) {
-        char target[PATH_MAX];
-        const ssize_t size =
-            ::readlink((directory + '/' + name).constData(), target, sizeof target);
-        if (size < 0) return errno == EINVAL || errno == ENOENT;  // not a link, or nothing there
-        if (size == static_cast<ssize_t>(sizeof target)) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        QByteArray path(target, size);
-        if (!path.startsWith('/')) path = directory + '/' + path;
-        const qsizetype slash = path.lastIndexOf('/');
-        name = path.mid(slash + 1);
-        directory = slash == 0 ? QByteArray("/") : path.left(slash);
-        if (name.isEmpty() || name == "." || name == "..") {
-            errno = EISDIR;
-            return false;
-        }
-    }
-    errno = ELOOP;
-    return false;
 }
 
 // The process id in "<fileName>.tmp-<pid>-<n>", or 0 for any other name.
@@ -127,7 +102,9 @@ void StagedFile::removeLeftovers() {
 bool StagedFile::stage(const QByteArray& bytes) {
     discard();
     if (dirFd_ < 0) {
-        if (!FollowLinks(directory_, fileName_)) return fail();
+        const LinkWalk walk = FollowTrustedLinks(directory_, fileName_);
+        planted_ = walk == LinkWalk::Planted;
+        if (walk != LinkWalk::Followed) return fail();
         dirFd_ = ::open(directory_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd_ < 0) return fail();
     }
@@ -145,8 +122,8 @@ bool StagedFile::stage(const QByteArray& bytes) {
     // The new file keeps the old one's permissions: a file the player keeps
     // private stays private.
     struct stat old {};
-    if (::fstatat(dirFd_, fileName_.constData(), &old, 0) == 0 && S_ISREG(old.st_mode) &&
-        ::fchmod(fd, old.st_mode & 0777) != 0) {
+    if (::fstatat(dirFd_, fileName_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0) {
         ::close(fd);
         return fail();
     }

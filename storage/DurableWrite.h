@@ -10,7 +10,9 @@
 // whole. stage() writes the bytes to a temporary file beside the file
 // ("<name>.tmp-<pid>-<n>", never read by the game), flushes and syncs it;
 // commit() renames it over the old file and syncs the directory. A symbolic
-// link is followed: its target is replaced and the link stays. The new file
+// link is followed where the system would follow it (FollowTrustedLinks): its
+// target is replaced and the link stays; a link planted by another user is not
+// followed, and nothing is written. The new file
 // takes the old one's permission bits. A staged file
 // that is not committed is removed. Every failure is reported, never ignored.
 // Not QSaveFile: it ignores sync errors and never syncs the directory, and its
@@ -29,6 +31,8 @@ class StagedFile {
     // The new file has taken the old one's place (commit() may still have
     // failed afterwards, syncing the directory).
     bool replaced() const { return replaced_; }
+    // stage() refused: the name is a link that another user planted.
+    bool planted() const { return planted_; }
 
   private:
     bool fail();
@@ -40,6 +44,7 @@ class StagedFile {
     QByteArray tempName_;
     int dirFd_ = -1;
     bool replaced_ = false;
+    bool planted_ = false;
 };
 
 // How replacing a file ended: whole and on disk; not at all (the old file is

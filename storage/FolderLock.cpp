@@ -7,12 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 
-FolderLock::FolderLock(const DataFiles& files)
-    : path_(QDir(files.directory()).filePath(FolderLockName)) {}
+FolderLock::FolderLock(const DataFiles& files) : directory_(files.directory()) {}
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);
@@ -20,14 +18,24 @@ FolderLock::~FolderLock() {
 
 FolderLock::Outcome FolderLock::take() {
     if (fd_ >= 0) return Outcome::Held;
-    const QByteArray path = QFile::encodeName(path_);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const QByteArray path = QFile::encodeName(directory_.isEmpty() ? u"."_qs : directory_);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Outcome::Unavailable;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // flock, not fcntl: its lock belongs to this open descriptor, so the game's
+    // other descriptors of the folder (each write opens one) never release it.
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
         const int error = errno;
         ::close(fd);
         return error == EWOULDBLOCK ? Outcome::InUse : Outcome::Unavailable;
     }
     fd_ = fd;
     return Outcome::Held;
+}
+
+bool FolderLock::folderWritable() const {
+    const QByteArray path = QFile::encodeName(directory_.isEmpty() ? u"."_qs : directory_);
+    return ::access(path.constData(), W_OK | X_OK) == 0;
 }

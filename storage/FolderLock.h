@@ -7,22 +7,20 @@
 
 #include "storage/DataFiles.h"
 
-// The lock file in the data folder while a copy of the game runs there.
-inline const QString FolderLockName = QStringLiteral("polomekia.lock");
-
 // Keeps a second copy of the game off a folder that another copy uses: each
 // copy holds the ranking and the saved-game flag in memory, and two of them on
 // one folder would write back each other's old values. The lock is the system's
-// lock on the open file, which ends with the process however it ends (a crash,
-// a kill), so no lock is ever left behind; the empty file itself stays in the
-// folder, since removing it would let two copies lock two different files. Taking
-// it writes nothing and waits for no disk, so starting stays fast.
+// lock on an open descriptor of the folder itself, not on a file in it: nothing
+// left in the folder (a lock file turned into a directory or a link, made
+// unreadable, or owned by root after a run with sudo) can turn it off, and
+// anyone who may read the folder can take it, so the player is never locked out
+// of their own saves. It ends with the process however it ends (a crash, a
+// kill), writes nothing and waits for no disk, so starting stays fast.
 class FolderLock {
   public:
     // Held: this copy has the folder. InUse: another running copy has it.
-    // Unavailable: no lock file can be made there (a folder the player may not
-    // write to); the game goes on, since it cannot replace the data files there
-    // either, and every write reads "lnk.dat" again first.
+    // Unavailable: no lock could be had (the folder cannot be opened for
+    // reading, or the system refused the lock).
     enum class Outcome { Held, InUse, Unavailable };
 
     explicit FolderLock(const DataFiles& files);
@@ -32,8 +30,11 @@ class FolderLock {
 
     // Takes the lock without waiting; released when this object goes.
     Outcome take();
+    // Whether this user may create files in the folder: where the lock is
+    // Unavailable, another copy could then write there too.
+    bool folderWritable() const;
 
   private:
-    QString path_;
+    QString directory_;
     int fd_ = -1;
 };

@@ -68,7 +68,7 @@ Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& fil
 // Before a write: RankingTable and SavedGameFlag as "lnk.dat" holds them now,
 // when it holds a whole record (otherwise they stay), so that a write changes
 // only its own part. The folder's lock keeps other copies of the game away,
-// but one that could make no lock file may still have written there.
+// but one that could take no lock may still have written there.
 void FollowRankingOnDisk(GameState& state, const DataFiles& files);
 
 // Writes RankingTable and SavedGameFlag to "lnk.dat", all or nothing. False

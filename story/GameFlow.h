@@ -33,7 +33,8 @@ class GameFlow {
     // Title screen.
     // The folder's lock, the ranking file, then the first title frame. False,
     // after telling the player, when another copy of the game uses the folder:
-    // the program then ends without writing anything.
+    // the program then ends without writing anything. When no lock can be had
+    // in a folder it can write to, the player is told and the game goes on.
     bool StartUp();
     void AnimateTitle();
     void StartNewGame();

@@ -61,6 +61,41 @@ QString FolderInUseMessage(const DataFiles& files) {
         .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
 }
 
+QString FolderLockUnavailableMessage(const DataFiles& files) {
+    return QStringLiteral(
+               "このフォルダ（%1）をロックできなかったため、ポロメキアがもう一つ同じフォルダで"
+               "動き出しても止められません。二つが動くと、互いの記録を上書きしてしまいます。"
+               "このフォルダでは、ポロメキアを一つだけ動かして下さい。")
+        .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
+}
+
+QString LinkPlantedMessage(const QString& fileName) {
+    return QStringLiteral(
+               "%1 は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
+               "どのファイルにも書き込みませんでした。ポロメキアは、自分のフォルダで始めて下さい。")
+        .arg(fileName);
+}
+
+QString RankingEntryNotReadMessage(int turns) {
+    return QStringLiteral(
+               "今回のターン数（%1ターン）は、ランキングのファイル（lnk.dat）を読み込めないため、"
+               "ランキングに記録していません。lnk.dat はそのまま残っています。")
+        .arg(turns);
+}
+
+QString DataFolderFailedMessage(const QString& folder, const QString& detail) {
+    if (folder.isEmpty())
+        return QStringLiteral(
+            "ゲームのデータを置くフォルダが決められないため、ポロメキアを始められませんでした"
+            "（HOME も XDG_DATA_HOME も設定されていません）。"
+            "HOME を設定してから、もう一度始めて下さい。");
+    return QStringLiteral(
+               "ゲームのデータを置くフォルダ（%1）を作れなかったため、ポロメキアを始められません"
+               "でした（%2）。XDG_DATA_HOME の設定と書き込みの権限を確かめてから、"
+               "もう一度始めて下さい。")
+        .arg(QDir::toNativeSeparators(folder), detail);
+}
+
 QString RankingReadMessage(const RankingRead& read) {
     if (read.found == RankingRead::Found::Unreadable) return RankingUnreadableMessage;
     return RankingReadAgainMessage(read);

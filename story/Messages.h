@@ -120,11 +120,39 @@ inline const QString EraseRefusedMessage = QStringLiteral(
     "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを消去できませんでした。"
     "lnk.dat はそのまま残っています。");
 
+// The end of the mission, when "lnk.dat" cannot be read: whether the result
+// enters the ranking is not known until it can.
+inline const QString RankingReadRetryQuestion = QStringLiteral(
+    "ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数がランキングに入るか"
+    "分かりません。読み込めるように権限などを直してから、もう一度読み込みますか？");
+
+// Start-up, when "lnk.dat" is a link that another user planted in a shared folder.
+inline const QString RankingLinkPlantedMessage = QStringLiteral(
+    "ランキングのファイル（lnk.dat）は、ほかのユーザーが置いたリンクのため、読み込みませんでした。"
+    "このフォルダでは、ランキングとゲームのデータは記録できません。"
+    "ポロメキアは、自分のフォルダで始めて下さい。");
+
 QString AveragingRefusalMessage(AveragingRefusal refusal);
 
 // Start-up, when another copy of the game uses the folder: this copy then ends
 // without writing anything.
 QString FolderInUseMessage(const DataFiles& files);
+
+// Start-up, when no lock keeps a second copy of the game off a folder this one
+// can write to: the game goes on, and says so before it writes anything.
+QString FolderLockUnavailableMessage(const DataFiles& files);
+
+// A write refused because fileName (a data file) is a link that another user
+// planted in a shared folder: nothing was written.
+QString LinkPlantedMessage(const QString& fileName);
+
+// The end of the mission, when "lnk.dat" still cannot be read and the player
+// gives up: the result (turns) is not in the ranking.
+QString RankingEntryNotReadMessage(int turns);
+
+// The launcher could not make or enter the data folder (folder empty: it could
+// not tell where that is, as HOME is not set); detail is what the system said.
+QString DataFolderFailedMessage(const QString& folder, const QString& detail);
 
 // "lnk.dat" read at start-up, or read again before an operation (which then
 // says nothing of a file it still cannot read: its refusal does).

@@ -6,6 +6,7 @@
 #include "model/GameState.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
+#include "storage/TrustedLinks.h"
 #include "story/Dialogs.h"
 #include "story/Messages.h"
 
@@ -26,6 +27,32 @@ bool RankingFileWritable(GameState& state, Dialogs& dialogs, const DataFiles& fi
     return false;
 }
 
+// After a write that did not happen: when one of the files it writes is a link
+// another user planted (which storage refuses to follow), that is what is said;
+// otherwise what the operation reported.
+QString UnwrittenMessage(const DataFiles& files, const QStringList& names,
+                         const QString& reported) {
+    if (const std::optional<QString> planted = PlantedDataFile(files, names))
+        return LinkPlantedMessage(*planted);
+    return reported;
+}
+
+// The mission's result is compared with the ranking on disk, so that file has to
+// be read first; since the result cannot be earned again, a failed read is
+// offered again (the player may mend the file's permissions meanwhile). False
+// when the player gives up, who is then told that the result was not recorded.
+bool RankingReadAtMissionEnd(GameState& state, Dialogs& dialogs, const DataFiles& files) {
+    for (;;) {
+        if (const std::optional<RankingRead> again = ReadRankingAgainIfUnread(state, files))
+            Tell(dialogs, RankingReadAgainMessage(*again));
+        if (!state.RankingFileUnread) return true;
+        if (!dialogs.question(RankingReadRetryQuestion)) {
+            dialogs.message(RankingEntryNotReadMessage(state.TurnCount));
+            return false;
+        }
+    }
+}
+
 QString AskRankingName(Dialogs& dialogs) {
     for (;;) {
         const QString name = dialogs.prompt(RankingPromptText);
@@ -38,7 +65,11 @@ QString AskRankingName(Dialogs& dialogs) {
 }  // namespace
 
 void StartUpRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    Tell(dialogs, RankingReadMessage(LoadRanking(state, files)));
+    const RankingRead read = LoadRanking(state, files);
+    if (read.found == RankingRead::Found::Unreadable && PlantedDataFile(files, {RankingFileName}))
+        dialogs.message(RankingLinkPlantedMessage);
+    else
+        Tell(dialogs, RankingReadMessage(read));
 }
 
 bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
@@ -50,7 +81,12 @@ bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& file
 
 void SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return;
-    Tell(dialogs, SaveMessage(SaveGame(state, files)));
+    const SaveOutcome outcome = SaveGame(state, files);
+    if (outcome.result == SaveOutcome::Result::NotSaved)
+        Tell(dialogs,
+             UnwrittenMessage(files, {SavedGameFileName, RankingFileName}, SaveMessage(outcome)));
+    else
+        Tell(dialogs, SaveMessage(outcome));
 }
 
 void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
@@ -60,19 +96,26 @@ void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles&
         return;
     }
     if (!dialogs.question(EraseQuestion)) return;
-    Tell(dialogs, EraseMessage(EraseSavedGame(state, files)));
+    const Erase erase = EraseSavedGame(state, files);
+    if (erase == Erase::NotErased)
+        Tell(dialogs, UnwrittenMessage(files, {RankingFileName}, EraseMessage(erase)));
+    else
+        Tell(dialogs, EraseMessage(erase));
 }
 
 void ResetRankingFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!RankingFileWritable(state, dialogs, files, RankingResetRefusedMessage)) return;
     if (!dialogs.question(RankingResetQuestion)) return;
-    Tell(dialogs, ResetMessage(ResetRanking(state, files)));
+    const RankingWrite reset = ResetRanking(state, files);
+    if (reset == RankingWrite::NotWritten)
+        Tell(dialogs, UnwrittenMessage(files, {RankingFileName}, ResetMessage(reset)));
+    else
+        Tell(dialogs, ResetMessage(reset));
 }
 
 std::optional<QString> EnterRankingAtMissionEnd(GameState& state, Dialogs& dialogs,
                                                 const DataFiles& files) {
-    if (!RankingFileWritable(state, dialogs, files, RankingEntryRefusedMessage))
-        return std::nullopt;
+    if (!RankingReadAtMissionEnd(state, dialogs, files)) return std::nullopt;
     if (!EntersRanking(state, files)) return std::nullopt;
     const QString name = AskRankingName(dialogs);
 
@@ -85,7 +128,10 @@ std::optional<QString> EnterRankingAtMissionEnd(GameState& state, Dialogs& dialo
             return std::nullopt;
         }
         if (entry.entered && entry.write == RankingWrite::NotWritten) {
-            if (dialogs.question(RankingEntryRetryQuestion)) continue;
+            // A planted link stays whatever the player does: no use asking again.
+            const std::optional<QString> planted = PlantedDataFile(files, {RankingFileName});
+            if (planted) dialogs.message(LinkPlantedMessage(*planted));
+            if (!planted && dialogs.question(RankingEntryRetryQuestion)) continue;
             // Shown for the rest of this run, as the player earned it.
             state.RankingTable = entry.rows;
             dialogs.message(RankingEntryNotStoredMessage);

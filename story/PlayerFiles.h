@@ -15,7 +15,8 @@ class Dialogs;
 // it must ask, has storage do the work and tells the player what happened, in
 // the texts of story/Messages.h. Every one that writes "lnk.dat" (and continue,
 // which needs its flag) first reads it again when start-up could not, and is
-// refused, with a message, while it still cannot be read.
+// refused, with a message, while it still cannot be read. A write refused
+// because a data file is a link planted by another user says so.
 
 // Start-up: the ranking file, and a message when it could not be read whole.
 void StartUpRanking(GameState& state, Dialogs& dialogs, const DataFiles& files);
@@ -33,7 +34,9 @@ void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles&
 // Menu "ランキングを消去する": asks first.
 void ResetRankingFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files);
 
-// The end of the mission: when TurnCount enters the ranking, asks for a name
+// The end of the mission: reads "lnk.dat" again when start-up could not, offering
+// a failed read again until the player gives up (then told that the result was
+// not recorded); when TurnCount enters the ranking, asks for a name
 // until one can be stored (a refused one is said why, a wrong length is simply
 // asked again), stores it, offers a failed write again and, given up, keeps
 // the entry for this run only and says so. The new ranking text for the main

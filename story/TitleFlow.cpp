@@ -31,9 +31,17 @@ constexpr std::array<TitleFrame, 6> TitleFrames{{
 }  // namespace
 
 bool GameFlow::StartUp() {
-    if (lock_.take() == FolderLock::Outcome::InUse) {
-        dialogs_.message(FolderInUseMessage(files_));
-        return false;
+    switch (lock_.take()) {
+        case FolderLock::Outcome::InUse:
+            dialogs_.message(FolderInUseMessage(files_));
+            return false;
+        case FolderLock::Outcome::Unavailable:
+            // Told before anything is written; a folder the game cannot write to
+            // needs no lock.
+            if (lock_.folderWritable()) dialogs_.message(FolderLockUnavailableMessage(files_));
+            break;
+        case FolderLock::Outcome::Held:
+            break;
     }
     StartUpRanking(state_, dialogs_, files_);
     titleAnimationStep_ = FirstTitleStep;

@@ -6,7 +6,7 @@
 # (with appstreamcli where installed), the icons, the font, the manual pages, and
 # the working directory the launcher gives the game.
 #   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -DID=<app id>
-#         -P check_install.cmake
+#         -DSYSTEM_FONT=<ON|OFF> -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -44,11 +44,18 @@ foreach(program polomekia polomekia-launcher)
   endif()
 endforeach()
 
-# The font the layouts are made for, unmodified, where the installed game looks.
-file(SHA256 ${prefix}/share/games/polomekia/ipagp.ttf installed_font)
-file(SHA256 ${SOURCE}/fonts/ipagp.ttf shipped_font)
-if(NOT installed_font STREQUAL shipped_font)
-  fail("share/games/polomekia/ipagp.ttf is not the shipped font")
+# The font the layouts are made for, unmodified, where the installed game looks;
+# none where the build uses the system's copy.
+if(SYSTEM_FONT)
+  if(EXISTS ${prefix}/share/games/polomekia/ipagp.ttf)
+    fail("the build uses the system's font but installed its own copy")
+  endif()
+else()
+  file(SHA256 ${prefix}/share/games/polomekia/ipagp.ttf installed_font)
+  file(SHA256 ${SOURCE}/fonts/ipagp.ttf shipped_font)
+  if(NOT installed_font STREQUAL shipped_font)
+    fail("share/games/polomekia/ipagp.ttf is not the shipped font")
+  endif()
 endif()
 
 # The manual pages, compressed; the game's page lists every option --help lists.
@@ -58,6 +65,17 @@ foreach(page polomekia polomekia-launcher)
   endif()
 endforeach()
 run(page gzip -dc ${prefix}/share/man/man6/polomekia.6.gz)
+# Dated by the release; its pointer for "How to play" leads to the installed README.
+if(NOT page MATCHES "\n\\.TH POLOMEKIA 6 \"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\" ")
+  fail("the manual page has no date:\n${page}")
+endif()
+if(NOT page MATCHES "/share/doc/polomekia/README\\.md\\.gz")
+  fail("the manual page does not point to the README:\n${page}")
+endif()
+run(readme gzip -dc ${prefix}/share/doc/polomekia/README.md.gz)
+if(NOT readme MATCHES "\n## How to play\n")
+  fail("the installed README has no section \"How to play\"")
+endif()
 run(help ${bin}/polomekia --help)
 string(REGEX MATCHALL "\n  (-[^ ,]+(, --[^ ]+)?( <[a-z]+>)?)" options "${help}")
 list(LENGTH options count)
@@ -87,7 +105,13 @@ foreach(expected "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop
 endforeach()
 find_program(appstreamcli appstreamcli)
 if(appstreamcli)
-  run(ignored ${appstreamcli} validate --no-net ${metainfo})
+  # Clean, pedantic hints included. AppStream 0.16 (Debian 12) does not know the
+  # <developer> element that replaced <developer_name> yet and says so as an info.
+  run(report ${appstreamcli} validate --pedantic --no-net ${metainfo})
+  string(REGEX REPLACE "(^|\n)I: [^\n]*unknown-tag developer" "" rest "${report}")
+  if(rest MATCHES "(^|\n)[EWIP]: ")
+    fail("appstreamcli validate --pedantic finds issues:\n${report}")
+  endif()
 else()
   message(STATUS "appstreamcli is not installed: the metainfo is checked by its lines only")
 endif()
@@ -173,6 +197,25 @@ foreach(case IN LISTS cases)
     endif()
     if(NOT IS_DIRECTORY ${folder})
       fail("the launcher did not make ${folder}")
+    endif()
+  endforeach()
+endforeach()
+
+# Where the folder cannot be made (XDG_DATA_HOME names a file) or cannot even be
+# named (no HOME), the game is still started, with the failure handed over for it
+# to show the player, and the player's own arguments after it.
+file(WRITE ${WORK}/a-file "")
+set(failures
+  "XDG_DATA_HOME=${WORK}/a-file|--data-folder-failed ${WORK}/a-file/polomekia --data-folder-error .+"
+  "--unset=HOME|--data-folder-failed  --data-folder-error HOME is not set")
+foreach(case IN LISTS failures)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 env)
+  list(GET parts 1 handed)
+  foreach(launcher ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher)
+    run(out ${CMAKE_COMMAND} -E env HOME=${home} --unset=XDG_DATA_HOME ${env} ${launcher} --scale 2)
+    if(NOT out MATCHES "\\|${handed} --scale 2$")
+      fail("${env}: the game ran as '${out}', not told of the failure")
     endif()
   endforeach()
 endforeach()

@@ -59,7 +59,7 @@ const std::vector<Screen>& Tables() {
          {
              {"Commandつづきから", Button, 208, 272, 97, 20, "つづきから", "続きからプレイします"},
              {"Commandはじめから", Button, 96, 272, 97, 20, "はじめから", "はじめからプレイします"},
-             {"Label1", Small, 328, 288, 65, 11, "*"},
+             {"Label1", Small, 241, 258, 152, 12, "*"},
              {"Imageタイトル", Picture, 0, 0, 400, 255},
          },
          {"Commandはじめから", "Commandつづきから"}},
@@ -259,6 +259,7 @@ class TestScreenLayouts : public QObject {
     void tabOrder();
     void mainMenu();
     void titleTimerAndFocus();
+    void creditNamesTheCopyrightHolder();
     void storyClicksAndKeys();
     void comboStartsEmpty();
     void pictureBoxKeepsDrawing();
@@ -519,6 +520,19 @@ void TestScreenLayouts::mainMenu() {
         QCOMPARE(actions[i]->text(), expected[i].second);
         QVERIFY(actions[i]->shortcut().isEmpty());
     }
+}
+
+// The title's credit line names the holder that every file's copyright notice
+// names (this file's own first line is one of them).
+void TestScreenLayouts::creditNamesTheCopyrightHolder() {
+    QFile self(QStringLiteral(POLOMEKIA_TEST_SOURCE_DIR "/test_screen_layouts.cpp"));
+    QVERIFY(self.open(QIODevice::ReadOnly));
+    const QString notice = QString::fromUtf8(self.readLine()).trimmed();
+    const QString prefix = u"// SPDX-FileCopyrightText: "_qs;
+    QVERIFY(notice.startsWith(prefix));
+    auto* credit = window("Formタイトル画面")->findChild<QLabel*>(u"Label1"_qs);
+    QVERIFY(credit);
+    QCOMPARE(credit->text(), u"© "_qs + notice.mid(prefix.size()));
 }
 
 // The title screen's timer runs from creation at 250 ms, and the new-game button

@@ -73,6 +73,7 @@ class StraceRunner {
         QTemporaryFile log;
         if (trace) log.open();
         QProcess process;
+        WithoutLeakChecker(process);
         process.start(
             strace_,
             QStringList{u"-qq"_qs, u"-y"_qs, u"-o"_qs, trace ? log.fileName() : u"/dev/null"_qs} +
@@ -106,6 +107,7 @@ class StraceRunner {
         QTemporaryFile log;
         if (!log.open()) return {};
         QProcess process;
+        WithoutLeakChecker(process);
         process.start(strace_, {u"-qq"_qs, u"-y"_qs, u"-o"_qs, log.fileName(),
                                 QStringLiteral(STORAGE_HELPER), operation, dir});
         if (!process.waitForFinished(60000)) return {};
@@ -133,6 +135,17 @@ class StraceRunner {
     }
 
   private:
+    // In a build with the address sanitizer, its leak checker traces the helper
+    // at exit, which a process that strace traces cannot be: it is switched off
+    // for the helper alone.
+    static void WithoutLeakChecker(QProcess& process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString options = environment.value(u"ASAN_OPTIONS"_qs);
+        environment.insert(u"ASAN_OPTIONS"_qs,
+                           options + (options.isEmpty() ? u""_qs : u":"_qs) + u"detect_leaks=0"_qs);
+        process.setProcessEnvironment(environment);
+    }
+
     // The calls of a trace that name dir (after "start" when afterStart), numbered
     // among all calls of their name from the start of the program.
     static QList<TracedCall> Calls(const QByteArray& trace, const QString& dir, bool afterStart) {

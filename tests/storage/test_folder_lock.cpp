@@ -2,21 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "StorageFixtures.h"
-#include "storage/FolderLock.h"
 #include "support/DataFolder.h"
 
 namespace {
 
-// A copy of the game as a process of its own (game_copy_helper.cpp).
+// A copy of the game as a process of its own (game_copy_helper.cpp), started
+// through runAs (a program and its arguments) when given.
 class GameCopy {
   public:
-    explicit GameCopy(const QString& dir) {
-        process_.start(QStringLiteral(GAME_COPY_HELPER), {dir});
+    explicit GameCopy(const QString& dir, const QStringList& runAs = {}) {
+        const QStringList helper{QStringLiteral(GAME_COPY_HELPER), dir};
+        if (runAs.isEmpty())
+            process_.start(helper[0], helper.mid(1));
+        else
+            process_.start(runAs[0], runAs.mid(1) + helper);
     }
     ~GameCopy() {
         if (process_.state() == QProcess::NotRunning) return;
@@ -71,14 +77,16 @@ ino_t Inode(const QString& path) {
 }  // namespace
 
 // Two copies of the game started on one folder: the second is told, writes nothing
-// and ends; the first goes on as if alone. A copy that dies leaves its lock file,
-// and the next copy takes it over.
+// and ends; the first goes on as if alone. A copy that dies takes its lock with it,
+// and the next copy has the folder. Nothing left in the folder turns the lock off.
 class TestFolderLock : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
     void init() {
         QVERIFY(folder_.clear());
+        QVERIFY(elsewhere_.clear());
+        QVERIFY(::chmod(QFile::encodeName(elsewhere_.path()).constData(), 0755) == 0);
         files_ = folder_.files();
         RankingRecord ranking{DefaultRanking(), true};
         ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
@@ -87,6 +95,9 @@ class TestFolderLock : public QObject {
         QVERIFY(WriteBytes(files_.rankingPath(), lnk_));
         QVERIFY(WriteBytes(files_.savedGamePath(), bnt_));
     }
+
+    // A folder left unlistable can be emptied again.
+    void cleanup() { ::chmod(QFile::encodeName(folder_.path()).constData(), 0700); }
 
     void secondCopyIsTurnedAwayAndWritesNothing() {
         const ino_t lnkInode = Inode(files_.rankingPath());
@@ -101,15 +112,14 @@ class TestFolderLock : public QObject {
         QCOMPARE(ReadBytes(files_.savedGamePath()), bnt_);
         QCOMPARE(Inode(files_.rankingPath()), lnkInode);
         QCOMPARE(Inode(files_.savedGamePath()), bntInode);
-        QCOMPARE(StrayFiles(folder_.path()), QStringList{FolderLockName});
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
 
         // The first copy still has the folder to itself.
         QCOMPARE(first.command("play"), QStringList{u"done"_qs});
         QCOMPARE(first.command("save"), (QStringList{Message(SavedMessage), u"done"_qs}));
         QCOMPARE(first.command("erase"), (QStringList{Message(ErasedMessage), u"done"_qs}));
         QCOMPARE(first.quit(), 0);
-        QCOMPARE(StrayFiles(folder_.path()),
-                 QStringList{FolderLockName});  // the empty lock file stays
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());  // the lock leaves nothing behind
 
         // Once it has ended, the next copy starts as usual.
         GameCopy next(folder_.path());
@@ -122,7 +132,7 @@ class TestFolderLock : public QObject {
         GameCopy crashed(folder_.path());
         QCOMPARE(crashed.lines(), QStringList{u"ready"_qs});
         crashed.crash();
-        QCOMPARE(StrayFiles(folder_.path()), QStringList{FolderLockName});
+        QCOMPARE(StrayFiles(folder_.path()), QStringList());
 
         GameCopy next(folder_.path());
         QCOMPARE(next.lines(), QStringList{u"ready"_qs});
@@ -135,7 +145,85 @@ class TestFolderLock : public QObject {
         QCOMPARE(next.quit(), 0);
     }
 
+    // Whatever an earlier program left under the name of a lock file (the game's
+    // own, before, or anybody's), the first copy starts and the second is kept
+    // off; where no lock can be had at all (a folder that cannot be listed), both
+    // copies say so before writing anything. The copies run as an ordinary user in
+    // a folder of that user's, since root would read a file of mode 000.
+    void lockHoldsWhateverTheFolderHolds_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("a directory") << u"directory"_qs << true;
+        QTest::newRow("a dangling link") << u"dangling link"_qs << true;
+        QTest::newRow("a link to a file elsewhere") << u"live link"_qs << true;
+        QTest::newRow("mode 000") << u"mode 000"_qs << true;
+        QTest::newRow("mode 444") << u"mode 444"_qs << true;
+        QTest::newRow("owned by root (after sudo)") << u"root's"_qs << true;
+        QTest::newRow("owned by another user") << u"another user's"_qs << true;
+        QTest::newRow("a folder that cannot be listed") << u"unlistable folder"_qs << false;
+    }
+    void lockHoldsWhateverTheFolderHolds() {
+        QFETCH(QString, left);
+        QFETCH(bool, locked);
+        const bool root = ::geteuid() == 0;
+        QStringList runAs;
+        uid_t player = ::geteuid();
+        if (root) {
+            const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+            if (setpriv.isEmpty()) QSKIP("as root, setpriv is needed to run the game as a user");
+            player = NobodyId;
+            runAs = {setpriv, u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs};
+        } else if (left == u"root's" || left == u"another user's") {
+            QSKIP("only root can leave a file of another owner here");
+        }
+        const QString dir = folder_.path();
+        const QString lock = folder_.filePath(u"polomekia.lock"_qs);
+        const QString outside = elsewhere_.filePath(u"notes.txt"_qs);
+        QVERIFY(WriteBytes(outside, "notes"));
+        if (left == u"directory") QVERIFY(QDir().mkdir(lock));
+        if (left == u"dangling link") QVERIFY(QFile::link(u"nowhere/polomekia.lock"_qs, lock));
+        if (left == u"live link") QVERIFY(QFile::link(outside, lock));
+        if (left.startsWith(u"mode") || left.endsWith(u"'s")) QVERIFY(WriteBytes(lock, {}));
+        if (left == u"mode 000") QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0) == 0);
+        if (left == u"mode 444") QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0444) == 0);
+        for (const QString& path : {dir, files_.rankingPath(), files_.savedGamePath()})
+            QVERIFY(Own(path, player));
+        if (QFileInfo(lock).isSymLink() || (QFileInfo::exists(lock) && left != u"root's"))
+            QVERIFY(Own(lock, player));
+        if (left == u"another user's") QVERIFY(Own(lock, 4242));
+        if (left == u"unlistable folder")
+            QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0300) == 0);
+
+        GameCopy first(dir, runAs);
+        if (!locked) {
+            const QStringList told{Message(FolderLockUnavailableMessage(files_)), u"ready"_qs};
+            QCOMPARE(first.lines(), told);
+            GameCopy second(dir, runAs);
+            QCOMPARE(second.lines(), told);
+            QCOMPARE(second.quit(), 0);
+            QCOMPARE(first.quit(), 0);
+            return;
+        }
+        QCOMPARE(first.lines(), QStringList{u"ready"_qs});
+        GameCopy second(dir, runAs);
+        QCOMPARE(second.lines(), (QStringList{Message(FolderInUseMessage(files_)), u"refused"_qs}));
+        QCOMPARE(second.finished(), 3);
+        QCOMPARE(ReadBytes(files_.savedGamePath()), bnt_);
+        QCOMPARE(first.command("play"), QStringList{u"done"_qs});
+        QCOMPARE(first.command("save"), (QStringList{Message(SavedMessage), u"done"_qs}));
+        QCOMPARE(first.quit(), 0);
+        QVERIFY(ReadBytes(files_.savedGamePath()) != bnt_);
+        QCOMPARE(ReadBytes(outside), QByteArray("notes"));  // the lock writes through nothing
+    }
+
   private:
+    static constexpr uid_t NobodyId = 65534;
+
+    static bool Own(const QString& path, uid_t owner) {
+        return ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+    }
+
+    DataFolder elsewhere_;
     DataFolder folder_;
     DataFiles files_;
     QByteArray lnk_, bnt_;

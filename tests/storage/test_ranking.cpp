@@ -308,7 +308,9 @@ class TestRanking : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("refusal");
-        const QStringList refusals{SaveRefusedMessage, RankingEntryRefusedMessage,
+        // The mission's end offers the read again instead (answered Yes, then No),
+        // and then says that the result (1 turn) was not recorded.
+        const QStringList refusals{SaveRefusedMessage, RankingEntryNotReadMessage(1),
                                    RankingResetRefusedMessage, EraseRefusedMessage,
                                    ContinueRefusedMessage};
         for (const QString& kind : {u"FIFO"_qs, u"directory"_qs, u"link loop"_qs})
@@ -336,7 +338,8 @@ class TestRanking : public QObject {
         QVERIFY(
             FinishesWithin(5000, path, [&] { RunOperation(operation, state, dialogs, files_); }));
         QCOMPARE(dialogs.messages, QStringList{refusal});
-        QCOMPARE(dialogs.questions, QStringList());
+        QCOMPARE(dialogs.questions,
+                 QStringList(operation == u"enter" ? 2 : 0, RankingReadRetryQuestion));
         QCOMPARE(dialogs.prompts, QStringList());
         QVERIFY(!WriteRankingFile(state, files_));
         QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::System), before);

@@ -23,11 +23,13 @@ void LayPlayersFiles(const QString& dir) {
 enum Effect {
     Unnoticed,  // the file is read as if nothing happened
     ReadAgain,  // start-up cannot read it; the operation reads it again and goes on
-    Refused,    // it cannot be read at all; the operation refuses and the file stays
+    Refused,    // it cannot be read at all; the operation refuses and the file stays (the
+                // mission's end offers the read again first, and the helper's one Yes
+                // is spent on it)
 };
 
 const QHash<QString, QString> Refusals{{u"save"_qs, SaveRefusedMessage},
-                                       {u"enter"_qs, RankingEntryRefusedMessage},
+                                       {u"enter"_qs, RankingEntryNotReadMessage(1)},
                                        {u"reset"_qs, RankingResetRefusedMessage},
                                        {u"erase"_qs, EraseRefusedMessage},
                                        {u"continue"_qs, ContinueRefusedMessage}};
@@ -108,6 +110,8 @@ class TestRankingReadFaults : public QObject {
             case Refused:
                 QCOMPARE(run.messages,
                          (QStringList{RankingUnreadableMessage, Refusals[operation]}));
+                QCOMPARE(run.questions,
+                         QStringList(operation == u"enter" ? 2 : 0, RankingReadRetryQuestion));
                 QCOMPARE(ReadBytes(lnk), before);
                 break;
         }

@@ -176,6 +176,9 @@ class TestSaveKill : public QObject {
                      SaveOutcome::Result::Saved);
             QCOMPARE(StrayFiles(dir.path()), QStringList());
         }
+        // How many kills this row made, for the record of a run.
+        qInfo("%s: killed at each of %lld calls", qPrintable(operation),
+              static_cast<long long>(calls.size()));
         const QSet<int> expected = operation == u"save"
                                        ? QSet<int>{OldOld, NewGameOldRanking, NewNew}
                                        : QSet<int>{OldOld, NewNew};

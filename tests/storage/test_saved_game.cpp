@@ -613,7 +613,7 @@ class TestSavedGame : public QObject {
 
     // Each write changes only its own part of "lnk.dat" and takes the rest from the
     // file as it is now, not as it was read at start-up: two runs that read the same
-    // folder undo nothing of each other (a folder that takes no lock file).
+    // folder undo nothing of each other (a folder where no lock can be had).
     void writesKeepWhatTheFileGainedMeanwhile() {
         GameState a = GameInPlay(51);
         GameState b = GameInPlay(52);

@@ -19,6 +19,7 @@ class TestPlayerFiles : public QObject {
   private Q_SLOTS:
     void init() {
         QVERIFY(dir_.isValid());
+        QDir().rmdir(files_.rankingPath());
         QFile::remove(files_.rankingPath());
         QFile::remove(files_.savedGamePath());
     }
@@ -104,6 +105,55 @@ class TestPlayerFiles : public QObject {
         QCOMPARE(dialogs.messages, (QStringList{RankingResetMessage, ErasedMessage}));
         QCOMPARE(state.RankingTable, DefaultRanking());
         QVERIFY(!state.SavedGameFlag);
+    }
+
+    // At the mission's end a ranking that cannot be read (here a folder in its
+    // place) is offered again until it can be, or the player gives up: then the
+    // result is said not to be recorded and "lnk.dat" stays as it is. Read at
+    // last, the result is compared with the ranking on disk and stored there.
+    void unreadableRankingIsOfferedAgainAtMissionEnd_data() {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("mendedAtOffer");  // 0: never
+        QTest::newRow("given up at once") << QList<bool>{false} << 0;
+        QTest::newRow("given up after a try") << QList<bool>{true, false} << 0;
+        QTest::newRow("mended before the first offer is answered") << QList<bool>{true} << 1;
+        QTest::newRow("mended at the second offer") << QList<bool>{true, true} << 2;
+    }
+    void unreadableRankingIsOfferedAgainAtMissionEnd() {
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, mendedAtOffer);
+        QVERIFY(QDir().mkdir(files_.rankingPath()));
+        GameState state;
+        FakeDialogs dialogs;
+        StartUpRanking(state, dialogs, files_);
+        QCOMPARE(dialogs.messages, QStringList{RankingUnreadableMessage});
+        dialogs = FakeDialogs();
+        // A ranking whose first place beats the result, unlike the stand-in in memory.
+        const RankingRows& defaults = DefaultRanking();
+        RankingRecord onDisk{{{{u"雲猫"_qs, u"300"_qs}, defaults[0], defaults[1]}}, true};
+        dialogs.whileAsked = [&](const QString&) {
+            if (dialogs.questions.size() != mendedAtOffer) return;
+            QVERIFY(QDir().rmdir(files_.rankingPath()));
+            QCOMPARE(WriteRankingRecord(onDisk, files_), Replacement::Done);
+        };
+        dialogs.answers = answers;
+        dialogs.promptAnswers = {u"猫又"_qs};
+        state.TurnCount = 650;
+        const std::optional<QString> caption = EnterRankingAtMissionEnd(state, dialogs, files_);
+        QCOMPARE(dialogs.questions, QStringList(mendedAtOffer ? mendedAtOffer : answers.size(),
+                                                RankingReadRetryQuestion));
+        if (!mendedAtOffer) {
+            QCOMPARE(dialogs.messages, QStringList{RankingEntryNotReadMessage(650)});
+            QCOMPARE(dialogs.prompts, QStringList());
+            QVERIFY(!caption);
+            QVERIFY(QFileInfo(files_.rankingPath()).isDir());
+            return;
+        }
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(dialogs.prompts, QStringList{RankingPromptText});
+        onDisk.table = {{onDisk.table[0], {u"猫又"_qs, u"650"_qs}, onDisk.table[1]}};
+        QCOMPARE(ReadAll(files_.rankingPath()), RankingFileBytes(onDisk).value());
+        QCOMPARE(caption, std::optional(RankingText(state)));
     }
 
   private:
