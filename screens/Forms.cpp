@@ -80,6 +80,16 @@ class PickOnlyFromList final : public QObject {
     QComboBox* list_;
 };
 
+// Whole notches of the wheel in an event, up positive; what is left of a
+// notch (a touchpad's small steps) waits in rest for the next event.
+int WheelNotches(const QWheelEvent* event, int& rest) {
+    constexpr int Notch = 120;
+    rest += event->angleDelta().y();
+    const int notches = rest / Notch;
+    rest -= notches * Notch;
+    return notches;
+}
+
 const QColor White(255, 255, 255);
 const QColor Heading(192, 255, 255);
 const QColor ScheduleColour(128, 255, 255);
@@ -247,11 +257,28 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
 
     Command遊び方 = button(c, u"Command遊び方"_qs, {16, 272, 65, 20}, u"遊び方"_qs,
                            u"遊び方を表示します（F1）"_qs);
+    Labelランキング = whiteLabel(c, u"Labelランキング"_qs, {}, {}, Qt::AlignLeft);
+    Labelランキング->setAutoFillBackground(true);
+    SetBackground(Labelランキング, QColor(0, 0, 0, 176));
+    Labelランキング->setMargin(6);
+    Labelランキング->setFocusPolicy(Qt::StrongFocus);
+    Labelランキング->setAccessibleName(u"ランキング"_qs);
+    Labelランキング->hide();
 
-    stackTopFirst({Commandつづきから, Commandはじめから, Label1, Imageタイトル});
+    stackTopFirst({Commandつづきから, Commandはじめから, Label1, Labelランキング, Imageタイトル});
     Command遊び方->raise();
-    tabOrder(std::initializer_list<QWidget*>{Commandはじめから, Commandつづきから, Command遊び方});
+    tabOrder(std::initializer_list<QWidget*>{Labelランキング, Commandはじめから, Commandつづきから,
+                                             Command遊び方});
     Commandはじめから->setFocus();
+}
+
+void Formタイトル画面::showRanking(const QString& text) {
+    Labelランキング->setText(text);
+    Labelランキング->setAccessibleDescription(text);
+    Labelランキング->setVisible(!text.isEmpty());
+    // Over the town in the picture's lower left, above the buttons.
+    const QSize size = Labelランキング->sizeHint();
+    Labelランキング->setGeometry(QRect(QPoint(12, 262 - size.height()), size));
 }
 
 Formイベント画面::Formイベント画面(QWidget* window)
@@ -263,8 +290,25 @@ Formイベント画面::Formイベント画面(QWidget* window)
     Shape1 = blackBox(c, {16, 224, 369, 73});
     Imageイベント =
         pictureImage(c, u"Imageイベント"_qs, {19, 40}, Pictures::Set::ImageListイベント);
-    stackTopFirst({Imageイベント進め, Label台詞, Shape1, Imageイベント});
+    Label案内 = whiteLabel(c, u"Label案内"_qs, {}, {}, Qt::AlignHCenter);
+    Label案内->setFont(SmallFont());
+    SetBackground(Label案内, Qt::black);
+    Label案内->hide();
+    Timerスキップ = new QTimer(this);
+    Timerスキップ->setObjectName(u"Timerスキップ"_qs);
+    Timerスキップ->setInterval(SkipStepMilliseconds);
+    stackTopFirst({Imageイベント進め, Label案内, Label台詞, Shape1, Imageイベント});
     setAccessibleName(u"ストーリー画面"_qs);
+}
+
+void Formイベント画面::showHint(const QString& text) {
+    Label案内->setText(text);
+    Label案内->setVisible(!text.isEmpty());
+    // A tab on the box's top edge, flush with its right side.
+    const QRect box = Shape1->geometry();
+    const int width = QFontMetrics(Label案内->font()).horizontalAdvance(text) + 12;
+    const int height = QFontMetrics(Label案内->font()).height() + 3;
+    Label案内->setGeometry(box.right() + 1 - width, box.top() - height, width, height);
 }
 
 void Formイベント画面::keyPressEvent(QKeyEvent* event) {
@@ -273,6 +317,29 @@ void Formイベント画面::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ScreenPage::keyPressEvent(event);
+}
+
+void Formイベント画面::keyReleaseEvent(QKeyEvent* event) {
+    if (onKeyRelease) {
+        onKeyRelease(event);
+        return;
+    }
+    ScreenPage::keyReleaseEvent(event);
+}
+
+void Formイベント画面::wheelEvent(QWheelEvent* event) {
+    const int notches = WheelNotches(event, wheelRest_);
+    if (notches && onWheel) onWheel(notches);
+    event->accept();
+}
+
+void Formイベント画面::focusOutEvent(QFocusEvent* event) {
+    if (onFocusOut) onFocusOut();
+    ScreenPage::focusOutEvent(event);
+}
+
+bool Formイベント画面::focusNextPrevChild(bool) {
+    return false;
 }
 
 Formメイン画面::Formメイン画面(QWidget* window)
@@ -393,6 +460,12 @@ Formメイン画面::Formメイン画面(QWidget* window)
     Timer時刻->setObjectName(u"Timer時刻"_qs);
     Timer時刻->setInterval(1000);
     Timer時刻->start();
+}
+
+void Formメイン画面::wheelEvent(QWheelEvent* event) {
+    const int notches = WheelNotches(event, wheelRest_);
+    if (notches && onWheel) onWheel(notches);
+    event->accept();
 }
 
 Form平均化画面::Form平均化画面(QWidget* window)

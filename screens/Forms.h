@@ -22,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTimer;
+class QWheelEvent;
 
 // The five screens. Each is a page of the game's one window (GameWindow), with a
 // client area of exactly 400 × 300 pixels; every element is a child of that client
@@ -58,7 +59,16 @@ class Formタイトル画面 final : public ScreenPage {
     QLabel* Label1;  // credit line
     PictureImage* Imageタイトル;
     QPushButton* Command遊び方;  // how to play
+    // After a game: its result and the ranking, over the picture; hidden before.
+    // It takes the keyboard first, so an Enter meant for the story's last step
+    // cannot start a new game unseen.
+    QLabel* Labelランキング;
+    void showRanking(const QString& text);
 };
+
+// How long each step shows while the story skips what was read: long enough
+// to see its picture go by, short enough to cross the opening in seconds.
+inline constexpr int SkipStepMilliseconds = 80;
 
 class Formイベント画面 final : public ScreenPage {
   public:
@@ -68,13 +78,30 @@ class Formイベント画面 final : public ScreenPage {
     QLabel* Label台詞;
     ShapeRect* Shape1;
     PictureImage* Imageイベント;
+    // A small note on the box's top edge: how to skip, the history; hidden when empty.
+    QLabel* Label案内;
+    void showHint(const QString& text);
+    // Each firing skips one step while the skip runs.
+    QTimer* Timerスキップ;
 
     // No element takes the focus: the window itself receives the keyboard,
-    // and every key press is handed here.
+    // and every key press and release is handed here (Tab included: there is
+    // nothing to move the focus to), as are whole notches of the wheel (up
+    // positive) and the loss of the keyboard (a held key's release may never come).
     std::function<void(QKeyEvent*)> onKeyPress;
+    std::function<void(QKeyEvent*)> onKeyRelease;
+    std::function<void(int notches)> onWheel;
+    std::function<void()> onFocusOut;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    int wheelRest_ = 0;
 };
 
 class Formメイン画面 final : public ScreenPage {
@@ -118,6 +145,14 @@ class Formメイン画面 final : public ScreenPage {
     // The second menu: how to play (also F1 anywhere).
     QMenu* ヘルプメニュー;
     QAction* asobi;
+    // Whole notches of the wheel over the screen (up positive); the place list keeps its own.
+    std::function<void(int notches)> onWheel;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    int wheelRest_ = 0;
 };
 
 class Form平均化画面 final : public ScreenPage {

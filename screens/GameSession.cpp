@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -60,6 +61,13 @@ void GameSession::ChangeScale(int direction) {
     const bool saved = settings.save();
     if (!saved) settings.setScale(before);
     dialogs_.message(ScaleMessage(settings.scale(), saved));
+    // The steps read so far are kept when the program ends, however far the story got.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
+                     [this] { flow_.SaveReading(); });
+}
+
+GameSession::~GameSession() {
+    flow_.SaveReading();
 }
 
 bool GameSession::Start() {
@@ -80,11 +88,42 @@ void GameSession::connectTitle(Formタイトル画面& title) {
 void GameSession::connectStory(Formイベント画面& story) {
     QObject::connect(story.Imageイベント進め, &ClickArea::clicked,
                      [this] { flow_.AdvanceStory(); });
-    // Enter moves the story on; every other key, and a held Enter, does nothing.
+    // Enter moves the story on (a held Enter only once); Ctrl held, or Tab,
+    // skips what was read; Page Up and Page Down look back. Other keys do nothing.
     story.onKeyPress = [this](QKeyEvent* event) {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && !event->isAutoRepeat()) flow_.AdvanceStory();
+        const bool repeated = event->isAutoRepeat();
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!repeated) flow_.AdvanceStory();
+                break;
+            case Qt::Key_Control:
+                if (!repeated) flow_.HoldSkip(true);
+                break;
+            case Qt::Key_Tab:
+                if (!repeated) flow_.ToggleSkip();
+                break;
+            case Qt::Key_PageUp:
+                flow_.HistoryBack();
+                break;
+            case Qt::Key_PageDown:
+                flow_.HistoryForward();
+                break;
+            default:
+                break;
+        }
     };
+    story.onKeyRelease = [this](QKeyEvent* event) {
+        if (event->key() == Qt::Key_Control && !event->isAutoRepeat()) flow_.HoldSkip(false);
+    };
+    story.onFocusOut = [this] { flow_.HoldSkip(false); };
+    story.onWheel = [this](int notches) { turnHistory(notches); };
+    QObject::connect(story.Timerスキップ, &QTimer::timeout, [this] { flow_.SkipStep(); });
+}
+
+void GameSession::turnHistory(int notches) {
+    for (; notches > 0; --notches) flow_.HistoryBack();
+    for (; notches < 0; ++notches) flow_.HistoryForward();
 }
 
 void GameSession::connectMain(Formメイン画面& main) {
@@ -106,6 +145,14 @@ void GameSession::connectMain(Formメイン画面& main) {
     QObject::connect(main.標準の大きさ, &QAction::triggered, [this] { ChangeScale(0); });
     QObject::connect(main.asobi, &QAction::triggered, [this] { ShowHelp(); });
     QObject::connect(main.Timer時刻, &QTimer::timeout, [this] { flow_.ClockTick(); });
+    // The last lines of the dialogue line, wherever the keyboard is on the screen.
+    new QShortcut(
+        QKeySequence(Qt::Key_PageUp), &main, [this] { flow_.HistoryBack(); },
+        Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_PageDown), &main, [this] { flow_.HistoryForward(); },
+        Qt::WidgetWithChildrenShortcut);
+    main.onWheel = [this](int notches) { turnHistory(notches); };
 }
 
 void GameSession::connectAveraging(Form平均化画面& averaging) {

@@ -27,6 +27,7 @@ class GameSession {
   public:
     GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs = nullptr,
                 DataFiles files = DataFiles(), PlayerSettings* settings = nullptr);
+    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -53,6 +54,8 @@ class GameSession {
     void connectMain(Formメイン画面& main);
     void connectAveraging(Form平均化画面& averaging);
     void connectPersonalData(Form情報画面& personal);
+    // Wheel notches up look back, down return.
+    void turnHistory(int notches);
 
     GameState state_;
     Screens screens_;

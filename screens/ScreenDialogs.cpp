@@ -130,8 +130,7 @@ QWidget* ScreenDialogs::parent() const {
 }
 
 void ScreenDialogs::message(const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(), QMessageBox::Ok,
-                          parent());
+    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(), QMessageBox::Ok, parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     ShowLines(box, text);
@@ -141,8 +140,8 @@ void ScreenDialogs::message(const QString& text) {
 }
 
 bool ScreenDialogs::question(const QString& text) {
-    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(),
-                          QMessageBox::Yes | QMessageBox::No, parent());
+    CentredMessageBox box(QMessageBox::NoIcon, Title, QString(), QMessageBox::Yes | QMessageBox::No,
+                          parent());
     box.setFont(GameFont());
     box.setTextFormat(Qt::PlainText);
     ShowLines(box, text);

@@ -38,6 +38,10 @@ void SetColour(QLabel* label, LabelColour colour) {
     if (colour != LabelColour::Unchanged) MarkBalance(label, colour == LabelColour::Balanced);
 }
 
+// A line looked back on is drawn in a warm tint, so it is never taken for what
+// was just said; a screen reader hears it described as history.
+const QColor HistoryTextColour(255, 224, 144);
+
 void DrawFaceInto(PictureBox* box, const PersonRecord& person, const QString& whose) {
     DrawFace(person, box->canvas());
     box->refresh();
@@ -88,6 +92,8 @@ QWidget* ScreenView::focusWidget(Focus focus) const {
             return screens_.averaging().Command戻る;
         case Focus::PersonalDataBack:
             return screens_.personal().Command戻る;
+        case Focus::TitleRanking:
+            return screens_.title().Labelランキング;
     }
     return nullptr;
 }
@@ -134,6 +140,31 @@ void ScreenView::setStatus(Status which, const QString& text) {
             main.Label時刻->setText(text);
             break;
     }
+}
+
+void ScreenView::setLineLook(Line which, LineLook look) {
+    QLabel* line = which == Line::Main ? screens_.main().Label台詞 : screens_.story().Label台詞;
+    const bool history = look == LineLook::History;
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, history ? HistoryTextColour : QColor(Qt::white));
+    line->setPalette(palette);
+    line->setAccessibleDescription(history ? u"履歴"_qs : QString());
+}
+
+void ScreenView::setStoryHint(const QString& text) {
+    screens_.story().showHint(text);
+}
+
+void ScreenView::runSkipTimer(bool running) {
+    QTimer* timer = screens_.story().Timerスキップ;
+    if (running)
+        timer->start();
+    else
+        timer->stop();
+}
+
+void ScreenView::setTitleRanking(const QString& text) {
+    screens_.title().showRanking(text);
 }
 
 void ScreenView::setTitleTimerInterval(int milliseconds) {

@@ -22,6 +22,10 @@ class ScreenView final : public GameView {
     void showPicture(Picture which, const QString& key) override;
     void setDialogueLine(Line which, const QString& text) override;
     void setStatus(Status which, const QString& text) override;
+    void setLineLook(Line which, LineLook look) override;
+    void setStoryHint(const QString& text) override;
+    void runSkipTimer(bool running) override;
+    void setTitleRanking(const QString& text) override;
     void setTitleTimerInterval(int milliseconds) override;
     void switchScreen(Screen from, Screen to, Focus focus) override;
     void setFocus(Focus focus) override;

@@ -10,7 +10,8 @@
 GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random,
                    Dialogs& dialogs, DataFiles files)
     : state_(state),
-      view_(view),
+      lines_(view),
+      view_(lines_),
       clock_(clock),
       random_(random),
       dialogs_(dialogs),

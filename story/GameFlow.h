@@ -9,6 +9,7 @@
 #include "storage/DataFiles.h"
 #include "storage/FolderLock.h"
 #include "storage/PlayerSettings.h"
+#include "story/DialogueHistory.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
 
@@ -41,8 +42,28 @@ class GameFlow {
     void ContinueGame();
     int titleAnimationStep() const { return titleAnimationStep_; }
 
-    // Story screen: a click, or Enter.
+    // Story screen: a click, or Enter. While an earlier step shows, it comes
+    // back to where the story stands instead; while the story skips, it stops
+    // the skip; on the end mark, it returns to the title with the ranking.
     void AdvanceStory();
+    // Skipping what the player has read before: Ctrl held, or Tab for on and
+    // off. One step for each firing of the view's skip timer (SkipStep), each
+    // shown with its picture; it stops at a step the player has not read, at
+    // the hand-over to play and at the end mark. Nothing to skip: nothing happens.
+    void HoldSkip(bool held);
+    void ToggleSkip();
+    void SkipStep();
+    bool skipping() const { return skipping_; }
+
+    // Page Up or the wheel: on the story screen the earlier steps of this
+    // reading, during play the main screen's earlier lines; Page Down returns
+    // towards the present. Neither moves the story on nor costs a turn.
+    void HistoryBack();
+    void HistoryForward();
+
+    // Stores which steps the player has read, if any are new. A write that
+    // fails is let go: it costs only the skip of those steps another time.
+    void SaveReading();
 
     // Main screen.
     void MoveToPlace(const QString& place);
@@ -92,7 +113,18 @@ class GameFlow {
     PlayerSettings& settings() { return *settings_; }
 
   private:
+    void StepStory();
     void StoryScript();
+    bool onStory() const;
+    bool readBefore(int step) const;
+    bool maySkipOn() const;
+    void StartSkip();
+    void StopSkip();
+    void ShowStoryHint();
+    void ShowStoryPage(int step);
+    void LeaveStoryHistory();
+    QString StoryPicture(int step) const;
+    void ReturnToTitle();
     void HandOverToPlay();
     void FillMainScreenForPlay();
     void FillMainStatus();
@@ -106,6 +138,8 @@ class GameFlow {
     QString StockName() const;
 
     GameState& state_;
+    // Every view call passes through it, so the main screen's lines are kept.
+    DialogueHistory lines_;
     GameView& view_;
     Clock& clock_;
     RandomSource& random_;
@@ -126,4 +160,11 @@ class GameFlow {
     // A close asked for during the mission's completion, honoured once the
     // ranking entry is stored.
     bool closeRequested_ = false;
+    // The reading of the story on show: its first step (the opening's or the
+    // ending's), how many steps the player has looked back, the skip, the note.
+    int readingStart_ = 0;
+    int storyBack_ = 0;
+    bool skipping_ = false;
+    QString storyHint_;
+    bool readingUnsaved_ = false;
 };

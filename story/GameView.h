@@ -33,7 +33,7 @@ class GameView {
     // day over the place picture.
     enum class Status { Place, Stock, PersonsLeft, ItemsLeft, Turns, Clock };
     // The element that takes the keyboard after a switch.
-    enum class Focus { None, Search, AveragingBack, PersonalDataBack };
+    enum class Focus { None, Search, AveragingBack, PersonalDataBack, TitleRanking };
     // The two panels of the averaging screen.
     enum class Panel { Stock, Front };
     // The three picture elements: the title's frame, the story's picture and the
@@ -41,6 +41,8 @@ class GameView {
     enum class Picture { TitleFrame, Story, Place };
     // The two dialogue lines: the story screen's and the main screen's.
     enum class Line { Story, Main };
+    // How a dialogue line is drawn: what stands now, or a line looked back on.
+    enum class LineLook { Present, History };
 
     virtual ~GameView() = default;
 
@@ -49,6 +51,13 @@ class GameView {
     // A dialogue line, set directly.
     virtual void setDialogueLine(Line which, const QString& text) = 0;
     virtual void setStatus(Status which, const QString& text) = 0;
+    virtual void setLineLook(Line which, LineLook look) = 0;
+    // The small note by the story's box (how to skip, the history); empty: none.
+    virtual void setStoryHint(const QString& text) = 0;
+    // The timer whose firings skip through the story (SkipStep).
+    virtual void runSkipTimer(bool running) = 0;
+    // The result and the ranking on the title, after a game; empty: none.
+    virtual void setTitleRanking(const QString& text) = 0;
     virtual void setTitleTimerInterval(int milliseconds) = 0;
 
     // `to` shows in `from`'s place in the game's window, `from` is hidden, then

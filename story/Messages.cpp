@@ -40,6 +40,10 @@ QString Visible(const QString& characters) {
 
 }  // namespace
 
+QString TitleRankingText(const GameState& state) {
+    return u"今回の記録:%1ターン"_qs.arg(state.TurnCount) + u"\r\n"_qs + RankingText(state);
+}
+
 QString AveragingRefusalMessage(AveragingRefusal refusal) {
     switch (refusal) {
         case AveragingRefusal::SamePerson:

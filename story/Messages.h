@@ -23,6 +23,14 @@ inline const QString NoPersonalDataMessage = QStringLiteral("まだ個人デー�
 inline const QString MissionCompleteMessage = QStringLiteral("任務を完了しました！");
 inline const QString NoStockName = QStringLiteral("ストックなし");
 
+// The note by the story's box, for a player who has read the story before.
+inline const QString SkipHint = QStringLiteral("Ctrl・Tab：既読スキップ　PageUp：履歴");
+inline const QString SkippingHint = QStringLiteral("既読スキップ中");
+inline const QString StoryHistoryHint = QStringLiteral("履歴　PageDown・クリックで戻る");
+
+// The title after a game: the turns of the game just ended, then the ranking.
+QString TitleRankingText(const GameState& state);
+
 // The averaging screen.
 inline const QString AlreadyStockedMessage = QStringLiteral("この人物は既にストックされています");
 inline const QString NobodyStockedMessage = QStringLiteral("誰もストックされていません");

@@ -62,11 +62,15 @@ void GameFlow::StartNewGame() {
     gameBegun_ = true;
     ResetForNewGame(state_, random_);
     savedTurns_ = 0;
+    lines_.clear();
+    readingStart_ = 0;
+    storyBack_ = 0;
     const StoryStepText& opening = StoryStepAt(0);
     view_.showPicture(GameView::Picture::Story, opening.picture);
     SwitchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
     state_.DialogueText = opening.text;
     ShowDialogue();
+    ShowStoryHint();
 }
 
 void GameFlow::ContinueGame() {
@@ -74,6 +78,7 @@ void GameFlow::ContinueGame() {
     if (!ContinueSavedGame(state_, dialogs_, files_)) return;
     gameBegun_ = true;
     savedTurns_ = state_.TurnCount;
+    lines_.clear();
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
     FillMainScreenForPlay();
     view_.showPicture(GameView::Picture::Place, picture);

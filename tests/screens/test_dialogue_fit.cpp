@@ -13,8 +13,8 @@
 #include "screens/Elements.h"
 #include "screens/Forms.h"
 #include "screens/HelpPage.h"
-#include "story/HelpTexts.h"
 #include "screens/ScreenDialogs.h"
+#include "story/HelpTexts.h"
 #include "story/Messages.h"
 #include "story/StoryTexts.h"
 

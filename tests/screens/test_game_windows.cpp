@@ -334,7 +334,9 @@ void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
 // A whole game through the windows alone, from "はじめから" to the last step of
 // the ending: the cat meets people by the fake clock's slots, stocks and
 // averages the highest and lowest value of each trait until all are 50, saves
-// once on the way, and enters the ranking. All of it in one window.
+// once on the way, and enters the ranking. A click on the end mark brings back
+// the title with the result and the ranking, where a second game begins afresh,
+// its opening skipped. All of it in one window.
 void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     WindowWatch watch;
     startAndReachPlay();
@@ -417,9 +419,20 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QVERIFY(!main().isVisible());
     QVERIFY(window.isVisible());
     QCOMPARE(story.Label台詞->text(), u"数日後・・・。"_qs);
-    while (state.StoryStep < FinalStep) Click(story, u"Imageイベント進め"_qs);
-    Click(story, u"Imageイベント進め"_qs);
+    while (state.StoryStep < FinalStep - 1) Click(story, u"Imageイベント進め"_qs);
+    QVERIFY(story.isVisible());
+    QTest::keyClick(&story, Qt::Key_Return);
     QCOMPARE(state.StoryStep, FinalStep);
+    Formタイトル画面& title = session_->screens().title();
+    QVERIFY(title.isVisible());
+    QCOMPARE(window.page(), &title);
+    QLabel* ranking = Element<QLabel>(title, u"Labelランキング"_qs);
+    QVERIFY(ranking->isVisible());
+    QVERIFY(title.client()->rect().contains(ranking->geometry()));
+    QVERIFY(ranking->text().startsWith(u"今回の記録:%1ターン\r\n１位:雲猫:%1ターン"_qs.arg(turns)));
+    QCOMPARE(window.focusWidget(), ranking);
+    QTest::keyClick(ranking, Qt::Key_Return);  // one Enter too many starts nothing
+    QVERIFY(title.isVisible());
 
     QFile file(DataFiles(QDir(folder_->path())).rankingPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -428,6 +441,38 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QCOMPARE(record->table[0][0], u"雲猫"_qs);
     QCOMPARE(record->table[0][1], QString::number(turns));
     QCOMPARE(record->savedGameFlag, true);
+
+    // The second game: the opening skipped (Ctrl held) up to the hand-over, then play
+    // as new, with what the last game left nowhere to be seen.
+    QTest::keyClick(ranking, Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), Element<QWidget>(title, u"Commandはじめから"_qs));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QVERIFY(story.isVisible());
+    QCOMPARE(state.StoryStep, 0);
+    QCOMPARE(story.Imageイベント->key(), u"オープニング1"_qs);
+    QTest::keyPress(&story, Qt::Key_Control);
+    QTimer* skip = Element<QTimer>(story, u"Timerスキップ"_qs);
+    while (skip->isActive()) {
+        QTimerEvent firing(skip->timerId());
+        QCoreApplication::sendEvent(skip, &firing);
+    }
+    QTest::keyRelease(&story, Qt::Key_Control);
+    QCOMPARE(state.StoryStep, PlayStep - 1);
+    QTest::keyClick(&story, Qt::Key_Return);
+    QVERIFY(main().isVisible());
+    QCOMPARE(state.TurnCount, 0);
+    QCOMPARE(main().Labelターン->text(), u"0"_qs);
+    QCOMPARE(main().Labelストック->text(), u"--"_qs);
+    QCOMPARE(main().Label場所->text(), u"公園"_qs);
+    QCOMPARE(main().Label残り修正人数->text(), QString::number(state.PersonsLeft));
+    QVERIFY(state.PersonsLeft > 0);
+    QCOMPARE(main().Label台詞->text(), u"雲猫「さてと・・・」"_qs);
+    Click(main(), u"Command情報を見る"_qs);  // nobody met in this game yet
+    QVERIFY(main().isVisible());
+    searchWherePersonIs();
+    QVERIFY(averaging.isVisible());
+    QCOMPARE(averaging.Labelストック名前->text(), u"ストックなし"_qs);
+    QCOMPARE(state.MetList[MetCountEntry], 1);
 
     QCOMPARE(watch.shown, QSet<QWidget*>{&window});
     QCOMPARE(watch.mostAtOnce, 1);

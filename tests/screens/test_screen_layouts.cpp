@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "model/GameState.h"
@@ -403,7 +404,9 @@ void TestScreenLayouts::nothingBeyondTheTables_data() {
     for (const Screen& screen : Tables()) QTest::newRow(screen.window) << S(screen.window);
 }
 
-// The client areas hold exactly the elements of the tables, nothing unnamed or extra.
+// The client areas hold exactly the elements of the tables, nothing unnamed or extra,
+// but for the notes the game adds for a returning player, hidden until needed
+// (their places are checked with the view that fills them).
 void TestScreenLayouts::nothingBeyondTheTables() {
     QFETCH(QString, windowName);
     const Screen& screen = *std::find_if(Tables().begin(), Tables().end(), [&](const Screen& s) {
@@ -412,6 +415,12 @@ void TestScreenLayouts::nothingBeyondTheTables() {
     auto* form = static_cast<ScreenPage*>(window(screen.window));
     QStringList expected, actual;
     for (const Row& r : screen.rows) expected << S(r.name);
+    const std::map<QString, QString> notes{{u"Formタイトル画面"_qs, u"Labelランキング"_qs},
+                                           {u"Formイベント画面"_qs, u"Label案内"_qs}};
+    if (const auto note = notes.find(windowName); note != notes.end()) {
+        expected << note->second;
+        QVERIFY(form->findChild<QWidget*>(note->second)->isHidden());
+    }
     for (QObject* child : form->client()->children())
         if (child->isWidgetType()) actual << child->objectName();
     expected.sort();

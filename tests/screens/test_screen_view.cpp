@@ -11,6 +11,7 @@
 #include "screens/ScreenView.h"
 #include "screens/Screens.h"
 #include "story/GameFlow.h"
+#include "story/Messages.h"
 #include "support/NewWorld.h"
 #endif
 
@@ -58,6 +59,71 @@ class TestScreenView : public QObject {
     void cleanup() {
         view_.reset();
         screens_.reset();
+    }
+
+    // A line looked back on is drawn in its own tint and described as history,
+    // on either screen; the present look restores the white of every line.
+    void lineLooks() {
+        for (const auto which : {GameView::Line::Story, GameView::Line::Main}) {
+            QLabel* line = which == GameView::Line::Main ? screens_->main().Label台詞
+                                                         : screens_->story().Label台詞;
+            const QColor white = line->palette().color(QPalette::WindowText);
+            QCOMPARE(white, QColor(Qt::white));
+            view_->setLineLook(which, GameView::LineLook::History);
+            QVERIFY(line->palette().color(QPalette::WindowText) != white);
+            QVERIFY(!line->accessibleDescription().isEmpty());
+            view_->setLineLook(which, GameView::LineLook::Present);
+            QCOMPARE(line->palette().color(QPalette::WindowText), white);
+            QVERIFY(line->accessibleDescription().isEmpty());
+        }
+    }
+
+    // The story's note sits on the box's top edge, flush right, its text whole;
+    // empty, it is gone. The skip's timer runs as told.
+    void storyHintAndSkipTimer() {
+        Formイベント画面& story = screens_->story();
+        for (const QString& hint : {SkipHint, SkippingHint, StoryHistoryHint}) {
+            view_->setStoryHint(hint);
+            QVERIFY(!story.Label案内->isHidden());
+            QCOMPARE(story.Label案内->text(), hint);
+            const QRect at = story.Label案内->geometry();
+            QCOMPARE(at.bottom() + 1, story.Shape1->geometry().top());
+            QCOMPARE(at.right(), story.Shape1->geometry().right());
+            QVERIFY(at.left() > story.Imageイベント->geometry().left());
+            QVERIFY(QFontMetrics(story.Label案内->font()).horizontalAdvance(hint) <
+                    story.Label案内->contentsRect().width());
+        }
+        view_->setStoryHint(QString());
+        QVERIFY(story.Label案内->isHidden());
+        view_->runSkipTimer(true);
+        QVERIFY(story.Timerスキップ->isActive());
+        view_->runSkipTimer(false);
+        QVERIFY(!story.Timerスキップ->isActive());
+    }
+
+    // The title's ranking stands whole inside the screen, above the buttons, and
+    // takes the keyboard when the story hands back to the title.
+    void titleRanking() {
+        Formタイトル画面& title = screens_->title();
+        QVERIFY(title.Labelランキング->isHidden());
+        const QString text =
+            u"今回の記録:999999ターン\r\n１位:ＡＢＣＤＥＦ:999999ターン\r\n"
+            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs;
+        view_->setTitleRanking(text);
+        QCOMPARE(title.Labelランキング->text(), text);
+        QVERIFY(!title.Labelランキング->isHidden());
+        const QRect at = title.Labelランキング->geometry();
+        QVERIFY(title.client()->rect().contains(at));
+        QVERIFY(at.bottom() < title.Commandはじめから->geometry().top());
+        QVERIFY(at.size().expandedTo(title.Labelランキング->sizeHint()) == at.size());
+        screens_->ShowTitle();
+        view_->switchScreen(GameView::Screen::Title, GameView::Screen::Story,
+                            GameView::Focus::None);
+        view_->switchScreen(GameView::Screen::Story, GameView::Screen::Title,
+                            GameView::Focus::TitleRanking);
+        QCOMPARE(screens_->window().focusWidget(), title.Labelランキング);
+        view_->setTitleRanking(QString());
+        QVERIFY(title.Labelランキング->isHidden());
     }
 
     // A panel shows the name, the fifteen values (50 on the balanced colour, any

@@ -256,8 +256,9 @@ class TestStoryFlow : public QObject {
         QVERIFY(Snapshot(rig.state) == before);
     }
 
-    // The ending runs from "数日後・・・。" through step 55 with its pictures and texts,
-    // then rests at 56 without changing what is shown.
+    // The ending runs from "数日後・・・。" through step 55 with its pictures and texts;
+    // the next click rests the story at 56 and brings back the title, showing the
+    // result and the ranking it earned. Clicks meant for the story then do nothing.
     void endingShowsEveryStepAndRests() {
         FlowRig rig;
         rig.dialogs.promptAnswers = {u"たま"_qs};
@@ -279,6 +280,7 @@ class TestStoryFlow : public QObject {
         }
         const QStringList lines = rig.view.lines[Screen::Story];
         const QString text = rig.state.DialogueText;
+        const int turns = rig.state.TurnCount;
         for (int click = 0; click < 3; ++click) {
             rig.flow.AdvanceStory();
             QCOMPARE(rig.state.StoryStep, FinalStep);
@@ -286,7 +288,13 @@ class TestStoryFlow : public QObject {
             QCOMPARE(rig.view.lines[Screen::Story], lines);
             QCOMPARE(rig.state.DialogueText, text);
         }
-        QCOMPARE(rig.view.visible, Screen::Story);
+        QCOMPARE(rig.view.visible, Screen::Title);
+        QCOMPARE(rig.view.focus, Focus::TitleRanking);
+        QCOMPARE(rig.view.log.filter(u"switch Story>Title"_qs).size(), 1);
+        QCOMPARE(rig.view.titleRanking, u"今回の記録:%1ターン\r\n"_qs.arg(turns) +
+                                            u"１位:たま:%1ターン\r\n"_qs.arg(turns) +
+                                            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs);
+        QCOMPARE(rig.state.TurnCount, turns);
     }
 };
 

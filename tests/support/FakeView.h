@@ -31,7 +31,11 @@ class FakeView final : public GameView {
     std::map<Status, QString> status;
     Screen visible = Screen::Title;
     Focus focus = Focus::None;
-    int titleInterval = 0;  // 0: the flow never set it
+    int titleInterval = 0;             // 0: the flow never set it
+    std::map<Screen, LineLook> looks;  // unset: as it was made (Present)
+    QString storyHint;
+    bool skipTimer = false;
+    QString titleRanking;
     bool quitCalled = false;
     ShownPerson stockPanel, frontPanel, personal;
     bool stockCleared = false;            // the last call for the stock panel cleared it
@@ -65,6 +69,28 @@ class FakeView final : public GameView {
         static const char* const names[] = {"Place",     "Stock", "PersonsLeft",
                                             "ItemsLeft", "Turns", "Clock"};
         log << QStringLiteral("status %1 %2").arg(QLatin1String(names[int(which)]), text);
+    }
+    void setLineLook(Line which, LineLook look) override {
+        const Screen screen = which == Line::Main ? Screen::Main : Screen::Story;
+        looks[screen] = look;
+        log << QStringLiteral("look %1 %2")
+                   .arg(name(screen), look == LineLook::History ? u"History"_qs : u"Present"_qs);
+    }
+    LineLook look(Screen screen) const {
+        const auto it = looks.find(screen);
+        return it == looks.end() ? LineLook::Present : it->second;
+    }
+    void setStoryHint(const QString& text) override {
+        storyHint = text;
+        log << QStringLiteral("hint %1").arg(text);
+    }
+    void runSkipTimer(bool running) override {
+        skipTimer = running;
+        log << QStringLiteral("skip timer %1").arg(running ? u"on"_qs : u"off"_qs);
+    }
+    void setTitleRanking(const QString& text) override {
+        titleRanking = text;
+        log << QStringLiteral("ranking %1").arg(text);
     }
     void setTitleTimerInterval(int milliseconds) override {
         titleInterval = milliseconds;
