@@ -76,6 +76,8 @@ QString SentencePerLine(const QString& text) {
     return lines;
 }
 
+namespace {
+
 // Qt centres a box's client area and guesses the frames; the player sees frames.
 // The box's frame stands in the middle of the game window's, its own frame taken
 // to be as wide as the window's (the same desktop draws both). Where the
