@@ -91,7 +91,7 @@ const std::vector<Screen>& Tables() {
              {"Shape1", Rectangle, 16, 232, 249, 60},
              {"Image場所", Picture, 20, 26, 239, 179},
          },
-         {"Commandサーチ", "Combo移動", "Command情報を見る"}},
+         {"Commandサーチ", "Combo移動", "Command情報を見る", "Image独り言"}},
         {"Form平均化画面",
          {
              {"Picture目の前", Box, 104, 32, 86, 86},
@@ -487,12 +487,13 @@ void TestScreenLayouts::tabOrder() {
     }
 }
 
-// The main screen's one menu holds its five items and two separators in order,
-// without shortcuts.
+// The main screen's menu holds its five items and two separators in order,
+// without shortcuts; the 表示 menu beside it, the window's scale.
 void TestScreenLayouts::mainMenu() {
     auto* bar = screens_->main().findChild<QMenuBar*>(u"メニュー"_qs);
     QVERIFY(bar);
-    QCOMPARE(bar->actions().size(), 1);
+    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(bar->actions().last()->menu(), screens_->main().表示メニュー);
     QMenu* menu = bar->actions().first()->menu();
     QVERIFY(menu);
     QCOMPARE(menu->title(), u"ポロメキアメニュー"_qs);
