@@ -166,7 +166,8 @@ void SetReadingOrder(QWidget& client, std::vector<QWidget*> order) {
 }
 
 QString ValueSpeech(const QString& side, const QString& trait, const QString& value) {
-    QStringList words{side};
+    QStringList words;
+    if (!side.isEmpty()) words << side;
     if (!trait.isEmpty()) words << trait;
     if (value == NoPerson || value.isEmpty()) {
         words << u"なし"_qs;

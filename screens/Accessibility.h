@@ -51,7 +51,8 @@ void InstallAccessibility();
 void SetReadingOrder(QWidget& client, std::vector<QWidget*> order);
 
 // The text a value box says: 「ストック、知識度、23」, a balanced value in words
-// (「…、50、修正済み」), no person as 「なし」; without a trait, 「ストック 23」.
+// (「…、50、修正済み」), no person as 「なし」; without a side (the personal data),
+// 「知識度、23」; without a trait (a trait button's values), 「ストック 23」.
 QString ValueSpeech(const QString& side, const QString& trait, const QString& value);
 
 // Whether the player has used the keyboard in this run: from then on the

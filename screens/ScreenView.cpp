@@ -236,7 +236,7 @@ void ScreenView::showPersonalData(const PersonRecord& person) {
     screen.Label名前->setText(person[Field::Name]);
     screen.Label性別->setText(person[Field::Gender]);
     for (int k = 0; k < TraitCount; ++k)
-        FillValue(screen.Label数値[k], person[Field::FirstTrait + k], TraitNames()[k], {});
+        FillValue(screen.Label数値[k], person[Field::FirstTrait + k], {}, TraitNames()[k]);
     const auto boxes = screen.scheduleBoxes();
     for (int s = 0; s < SlotCount; ++s) boxes[s]->setText(person[Field::FirstNote + s]);
     DrawFaceInto(screen.Picture顔, person, u"顔"_qs);

@@ -95,7 +95,7 @@ const std::vector<Screen>& Tables() {
              {"Label時刻", Plate, 147, 30, 108, 16},
              {"Image場所", Picture, 20, 26, 239, 179},
          },
-         {"Commandサーチ", "Combo移動", "Command情報を見る"}},
+         {"Commandサーチ", "Combo移動", "Command情報を見る", "Image独り言"}},
         {"Form平均化画面",
          {
              {"Picture目の前", Box, 104, 32, 86, 86},
@@ -501,11 +501,12 @@ void TestScreenLayouts::tabOrder() {
 }
 
 // The main screen's first menu holds its five items and two separators in order,
-// without shortcuts; the second, ヘルプ, how to play, naming the window's key F1.
+// without shortcuts; then the 表示 menu, the window's scale; the last, ヘルプ, how
+// to play, naming the window's key F1.
 void TestScreenLayouts::mainMenu() {
     auto* bar = screens_->main().findChild<QMenuBar*>(u"メニュー"_qs);
     QVERIFY(bar);
-    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(bar->actions().size(), 3);
     QMenu* help = bar->actions().last()->menu();
     QVERIFY(help);
     QCOMPARE(help->title(), u"ヘルプ"_qs);
@@ -513,6 +514,7 @@ void TestScreenLayouts::mainMenu() {
     QCOMPARE(help->actions().first()->objectName(), u"asobi"_qs);
     QCOMPARE(help->actions().first()->text(), u"遊び方\tF1"_qs);
     QVERIFY(help->actions().first()->shortcut().isEmpty());
+    QCOMPARE(bar->actions().at(1)->menu(), screens_->main().表示メニュー);
     QMenu* menu = bar->actions().first()->menu();
     QVERIFY(menu);
     QCOMPARE(menu->title(), u"ポロメキアメニュー"_qs);
