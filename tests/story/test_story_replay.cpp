@@ -286,7 +286,7 @@ class TestStoryReplay : public QObject {
         rig.flow.NextSaying();
         rig.flow.NextSaying();
         rig.flow.MoveToPlace(u"カフェ"_qs);
-        const QStringList said{Greeting, Saying(31), Saying(7), ClosedMessage};
+        const QStringList said{Greeting, Saying(31), Saying(7), ClosedAnswer(u"カフェ"_qs)};
         QCOMPARE(rig.view.lines[Screen::Main].filter(QRegularExpression(u"."_qs)), said);
         const auto before = Snapshot(rig.state);
 
@@ -299,7 +299,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), said[1]);
         rig.flow.HistoryForward();
         rig.flow.HistoryForward();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedMessage);
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(u"カフェ"_qs));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         QVERIFY(Snapshot(rig.state) == before);
         QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);
@@ -310,7 +310,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         rig.flow.HistoryBack();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedMessage);
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(u"カフェ"_qs));
 
         // Leaving the main screen leaves the history; the empty line after a
         // move has the last thing said just behind it.
