@@ -17,6 +17,7 @@
 #include "screens/ScreenView.h"
 #include "screens/Screens.h"
 #include "storage/RankingFile.h"
+#include "story/Messages.h"
 #include "story/StoryTexts.h"
 
 namespace ScreenShots {
@@ -71,6 +72,7 @@ void fillMain(Screens& screens, GameView& view, const GameState& state) {
     view.setStatus(GameView::Status::PersonsLeft, QString::number(state.PersonsLeft));
     view.setStatus(GameView::Status::ItemsLeft, QString::number(state.ItemsLeft));
     view.setStatus(GameView::Status::Turns, QString::number(state.TurnCount));
+    view.setStatus(GameView::Status::Clock, ClockText({Hour, 25}));
     screens.main().Combo移動->setCurrentIndex(0);
     // The menu's ranking, three lines, in the dialogue line.
     view.setDialogueLine(GameView::Line::Main, RankingText(state));
@@ -95,12 +97,14 @@ bool writeAll(const QDir& out, const QString& suffix) {
     fillAveraging(view, state);
     view.showPersonalData(state.PersonTable[state.MetList[0]]);
 
-    const std::array<std::pair<QWidget*, const char*>, 5> shots{{
+    screens.help().showHelpPage(0);
+    const std::array<std::pair<QWidget*, const char*>, 6> shots{{
         {&screens.title(), "screen-title"},
         {&screens.story(), "screen-story"},
         {&screens.main(), "screen-main"},
         {&screens.averaging(), "screen-averaging"},
         {&screens.personal(), "screen-personal"},
+        {&screens.help(), "screen-help"},
     }};
     bool ok = true;
     const auto save = [&](QWidget* window, const QString& name) {
