@@ -13,6 +13,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowElements.h"
 
 #ifndef Q_MOC_RUN
 #include "model/ClockRules.h"
@@ -25,18 +26,6 @@
 #endif
 
 namespace {
-
-// An element of a window, found as the player's tools find it: by its name.
-template <typename T>
-T* Element(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (!found) qFatal("no element %s", qPrintable(name));
-    return found;
-}
-
-void Click(QWidget& window, const QString& name) {
-    QTest::mouseClick(Element<QWidget>(window, name), Qt::LeftButton);
-}
 
 // Japanese text as an input method commits it.
 void TypeWithInputMethod(QWidget* target, const QString& text) {

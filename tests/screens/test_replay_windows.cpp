@@ -8,6 +8,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowElements.h"
 
 #ifndef Q_MOC_RUN
 #include "model/GameState.h"
@@ -19,17 +20,6 @@
 #endif
 
 namespace {
-
-template <typename T>
-T* Element(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (!found) qFatal("no element %s", qPrintable(name));
-    return found;
-}
-
-void Click(QWidget& window, const QString& name) {
-    QTest::mouseClick(Element<QWidget>(window, name), Qt::LeftButton);
-}
 
 // One firing of a timer, as its interval's end would bring it, without waiting.
 void Fire(QTimer* timer) {
