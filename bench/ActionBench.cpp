@@ -103,9 +103,7 @@ Stage FindStage(const GameState& state) {
         const int slot = CurrentSlot(clock);
         QStringList places;
         for (int p = 0; p < PlaceCount; ++p) {
-            const QString& place = PlaceNames()[p];
-            if (IsOpen(place, hour) && PersonIndex(state.PlaceSchedule[p][slot]) >= 0)
-                places << place;
+            if (IsOpen(p, hour) && state.PlaceSchedule[p][slot]) places << PlaceNames()[p];
         }
         if (places.size() >= 2) return {hour, places[0], places[1]};
     }

@@ -27,8 +27,8 @@ class BenchModel : public QObject {
         GameState s = NewWorld(2);
         int i = 0;
         QBENCHMARK {
-            s.FacingPerson = QString::number(i % 10);
-            s.StockedPerson = QString::number((i + 3) % 10);
+            s.FacingPerson = i % 10;
+            s.StockedPerson = (i + 3) % 10;
             s.ChosenField = static_cast<std::int16_t>(2 + i % 15);
             AverageTrait(s);
             ++i;

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QString>
-
 struct GameState;
 
 // What a trait label should do with its background after an averaging.
@@ -18,9 +16,9 @@ enum class AveragingRefusal { None, SamePerson, NoPartner };
 struct AveragingResult {
     bool carriedOut = false;  // false: nothing changed
     AveragingRefusal refusal = AveragingRefusal::None;
-    int trait = -1;     // k = ChosenField − 2, the row of both labels
-    QString frontText;  // new caption of Label目の前(k)
-    QString stockText;  // new caption of Labelストック(k)
+    int trait = -1;      // k = ChosenField − 2, the row of both labels
+    int frontValue = 0;  // new value of Label目の前(k)
+    int stockValue = 0;  // new value of Labelストック(k)
     LabelColour frontColour = LabelColour::Unchanged;
     LabelColour stockColour = LabelColour::Unchanged;
 };

@@ -10,9 +10,8 @@ namespace {
 
 constexpr int HoursPerSlot = 3;
 
-const Place* Find(const QString& name) {
-    const int index = PlaceIndex(name);
-    return index < 0 ? nullptr : &Places[index];
+const Place* Find(int place) {
+    return place < 0 || place >= PlaceCount ? nullptr : &Places[std::size_t(place)];
 }
 
 }  // namespace
@@ -42,14 +41,14 @@ TimeOfDay CurrentTimeOfDay(const Clock& clock) {
     return now;
 }
 
-QString PlacePictureKey(const QString& place, int hour) {
+QString PlacePictureKey(int place, int hour) {
     const Place* found = Find(place);
-    if (!found) return place;
+    if (!found) return {};
     const bool day = hour >= DayFirstHour && hour <= DayLastHour;
     return QString::fromUtf16(day ? found->dayPicture : found->nightPicture);
 }
 
-bool IsOpen(const QString& place, int hour) {
+bool IsOpen(int place, int hour) {
     if (hour < 0 || hour > 23) return false;
     const Place* found = Find(place);
     if (!found) return false;

@@ -21,7 +21,8 @@ struct TimeOfDay {
 };
 TimeOfDay CurrentTimeOfDay(const Clock& clock);
 
-// Key of the place's picture by day (6..17) or by night; an unknown place: its name.
-QString PlacePictureKey(const QString& place, int hour);
+// Key of the picture of a place (an index into Places) by day (6..17) or by
+// night; an unknown place has none.
+QString PlacePictureKey(int place, int hour);
 // Whether the place may be entered at that hour; unknown places never.
-bool IsOpen(const QString& place, int hour);
+bool IsOpen(int place, int hour);

@@ -7,13 +7,12 @@
 #include <QStringList>
 #include <array>
 
-#include "model/GameState.h"
+#include "model/Person.h"
 
-// The face set: for each face field of a PersonRecord, the key prefix of each
-// gender and how many pictures the part has. A key is its prefix followed by a
-// number from 1 to count ("目b7", "口2").
+// The face set: for each part of a face, the key prefix of each gender and how
+// many pictures the part has. A key is its prefix followed by a number from 1
+// to count ("目b7", "口2").
 struct FacePart {
-    int field;
     const char16_t* male;
     const char16_t* female;
     int count;
@@ -21,15 +20,17 @@ struct FacePart {
     QString prefix(bool isMale) const { return QString::fromUtf16(isMale ? male : female); }
 };
 
-// In field order, 26 to 31: contour, eyes, eyebrows, mouth, nose, hair.
-inline constexpr std::array<FacePart, 6> FaceParts{{
-    {Field::Contour, u"輪郭", u"輪郭", 2},
-    {Field::Eyes, u"目b", u"目g", 9},
-    {Field::Eyebrows, u"眉毛b", u"眉毛g", 3},
-    {Field::Mouth, u"口", u"口", 6},
-    {Field::Nose, u"鼻", u"鼻", 3},
-    {Field::Hair, u"髪b", u"髪g", 4},
+// In the order of Person::face: contour, eyes, eyebrows, mouth, nose, hair.
+inline constexpr std::array<FacePart, FacePartCount> FaceParts{{
+    {u"輪郭", u"輪郭", 2},
+    {u"目b", u"目g", 9},
+    {u"眉毛b", u"眉毛g", 3},
+    {u"口", u"口", 6},
+    {u"鼻", u"鼻", 3},
+    {u"髪b", u"髪g", 4},
 }};
+// No two persons share their eyes.
+inline constexpr int EyesPart = 1;
 
 // Key n (1..count) of a part for a person of that gender.
 inline QString FaceKey(const FacePart& part, bool isMale, int n) {

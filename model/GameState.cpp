@@ -3,6 +3,7 @@
 
 #include "model/GameState.h"
 
+#include "model/FixCounters.h"
 #include "model/WorldGeneration.h"
 
 namespace {
@@ -155,10 +156,10 @@ const QStringList& TraitNames() {
 }
 
 void ResetForNewGame(GameState& s, RandomSource& random) {
-    s.CurrentPlace = PlaceNames()[StartPlace];
+    s.CurrentPlace = StartPlace;
     s.TurnCount = 0;
-    s.StockedPerson = NoPerson;
-    s.FacingPerson = NoPerson;
+    s.StockedPerson.reset();
+    s.FacingPerson.reset();
     s.PersonsLeft = MaxPersonsLeft;
     s.ItemsLeft = MaxItemsLeft;
     s.MetList[MetCountEntry] = 0;
@@ -175,17 +176,8 @@ void CountTurn(GameState& s) {
     if (s.TurnCount > MaxTurnCount) s.TurnCount = MaxTurnCount;
 }
 
-int LeadingNumber(const QString& text) {
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9') break;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > 100000000) break;  // far beyond anything the tables hold
-    }
-    return value;
-}
-
-int PersonIndex(const QString& text) {
-    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') return text[0].unicode() - u'0';
-    return -1;
+void RecountFixesLeft(SavedGame& game) {
+    const FixCounters counters = CountFixesLeft(game.PersonTable);
+    game.ItemsLeft = counters.itemsLeft;
+    game.PersonsLeft = counters.personsLeft;
 }

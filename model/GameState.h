@@ -8,43 +8,15 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Person.h"
 #include "model/Places.h"
 
-// One person: 32 text fields.
-//   0 name, 1 gender (Male or Female), 2..16 the fifteen traits in TraitNames order,
-//   17..24 schedule notes per slot ("--" or a place name), 25 count of traits
-//   not at 50, 26..31 face-part keys (contour, eyes, eyebrows, mouth, nose, hair).
-using PersonRecord = std::array<QString, 32>;
-
-namespace Field {
-inline constexpr int Name = 0;
-inline constexpr int Gender = 1;
-inline constexpr int FirstTrait = 2;
-inline constexpr int LastTrait = 16;
-inline constexpr int FirstNote = 17;
-inline constexpr int Unbalanced = 25;
-inline constexpr int Contour = 26;
-inline constexpr int Eyes = 27;
-inline constexpr int Eyebrows = 28;
-inline constexpr int Mouth = 29;
-inline constexpr int Nose = 30;
-inline constexpr int Hair = 31;
-}  // namespace Field
-
-// The two texts of the gender field.
-inline const QString Male = QStringLiteral("男");
-inline const QString Female = QStringLiteral("女");
-inline bool IsMale(const PersonRecord& person) {
-    return person[Field::Gender] == Male;
-}
-
-inline constexpr int PersonCount = 10;
-inline constexpr int TraitCount = 15;
-inline constexpr int SlotCount = 8;
 inline constexpr int MetCountEntry = 10;   // MetList entry: how many persons were found
 inline constexpr int MetCursorEntry = 11;  // MetList entry: the personal-data screen's cursor
 
-inline const QString NoPerson = QStringLiteral("--");
+// ChosenField numbers the traits from 2, as a person's fields have always
+// counted them: trait k is field k + 2.
+inline constexpr int FirstTraitField = 2;
 
 // The story steps that matter to more than the story: play runs at PlayStep;
 // the ending starts at EndingStep and rests at FinalStep.
@@ -57,8 +29,6 @@ inline constexpr std::int32_t MaxTurnCount = 999999;
 inline constexpr std::int16_t MaxItemsLeft = PersonCount * TraitCount;  // 150
 inline constexpr std::int16_t MaxPersonsLeft = PersonCount;             // 10
 inline constexpr int TraitTotal = 500;
-inline constexpr int BalancedValue = 50;
-inline constexpr int MaxTraitValue = 100;
 
 // The cat's sayings are numbered 1 to SayingCount; LastSaying holds one of them.
 inline constexpr int SayingCount = 60;
@@ -79,7 +49,7 @@ inline constexpr Rgb BalancedColour{128, 255, 128};
 // Darker than the balanced green, so the two differ in greyscale too (3.2:1).
 inline constexpr Rgb UnbalancedColour{0, 144, 144};
 
-// Captions of the fifteen traits; trait k lives in field k + 2.
+// Captions of the fifteen traits.
 const QStringList& TraitNames();
 
 class RandomSource;
@@ -88,17 +58,17 @@ class RandomSource;
 struct SavedGame {
     std::int16_t StoryStep = 0;
     std::int16_t LastSaying = 0;
-    QString FacingPerson;
-    QString CurrentPlace;
+    PersonId FacingPerson;
+    int CurrentPlace = StartPlace;  // index into Places
     std::int32_t TurnCount = 0;
-    QString StockedPerson;
+    PersonId StockedPerson;
     std::int16_t PersonsLeft = 0;
     std::int16_t ItemsLeft = 0;
     bool SavedGameFlag = false;
     std::array<std::int16_t, 12> MetList{};
-    std::array<PersonRecord, PersonCount> PersonTable;
-    // PlaceSchedule[place][slot]: a person index as text, or empty.
-    std::array<std::array<QString, SlotCount>, PlaceCount> PlaceSchedule;
+    Persons PersonTable;
+    // PlaceSchedule[place][slot]: who waits there then, if anybody.
+    std::array<std::array<PersonId, SlotCount>, PlaceCount> PlaceSchedule;
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
@@ -127,14 +97,5 @@ void ResetForNewGame(GameState& state, RandomSource& random);
 // One turn more, never above 999999.
 void CountTurn(GameState& state);
 
-// The leading decimal number of a text ("" and non-digits count as 0), as the
-// rules read numbers held in the person table.
-int LeadingNumber(const QString& text);
-
-// Person index held as text ("0".."9"), or -1 for "--" or anything else.
-int PersonIndex(const QString& text);
-
-// Background of a value label showing text: balanced only when it reads as exactly 50.
-inline Rgb ValueColour(const QString& text) {
-    return LeadingNumber(text) == BalancedValue ? BalancedColour : UnbalancedColour;
-}
+// ItemsLeft and PersonsLeft as the person table's values give them.
+void RecountFixesLeft(SavedGame& game);

@@ -165,15 +165,15 @@ void SetReadingOrder(QWidget& client, std::vector<QWidget*> order) {
     client.setProperty(ReadingOrderKey, QVariant::fromValue(list));
 }
 
-QString ValueSpeech(const QString& side, const QString& trait, const QString& value) {
+QString ValueSpeech(const QString& side, const QString& trait, std::optional<int> value) {
     QStringList words;
     if (!side.isEmpty()) words << side;
     if (!trait.isEmpty()) words << trait;
-    if (value == NoPerson || value.isEmpty()) {
+    if (!value) {
         words << u"なし"_qs;
     } else {
-        words << value;
-        if (LeadingNumber(value) == BalancedValue) words << u"修正済み"_qs;
+        words << QString::number(*value);
+        if (*value == BalancedValue) words << u"修正済み"_qs;
     }
     // Commas, not spaces, between the words of a value box: a screen reader reads
     // a panel's labels of three words and more aloud on entering it, which would

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 // What the screens give a screen reader beyond Qt's own buttons and labels.
@@ -53,7 +54,7 @@ void SetReadingOrder(QWidget& client, std::vector<QWidget*> order);
 // The text a value box says: 「ストック、知識度、23」, a balanced value in words
 // (「…、50、修正済み」), no person as 「なし」; without a side (the personal data),
 // 「知識度、23」; without a trait (a trait button's values), 「ストック 23」.
-QString ValueSpeech(const QString& side, const QString& trait, const QString& value);
+QString ValueSpeech(const QString& side, const QString& trait, std::optional<int> value);
 
 // Whether the player has used the keyboard in this run: from then on the
 // focused control shows a ring.

@@ -26,15 +26,15 @@ QImage withoutWhite(const QPixmap& part) {
 
 }  // namespace
 
-void DrawFace(const PersonRecord& person, QPixmap& canvas) {
+void DrawFace(const Person& person, QPixmap& canvas) {
     const qreal dpr = canvas.devicePixelRatio();
-    auto part = [&](int field) {
-        return Pictures::picture(Pictures::Set::ImageList顔, person[field], dpr);
+    auto part = [&](int k) {
+        return Pictures::picture(Pictures::Set::ImageList顔, person.face[std::size_t(k)], dpr);
     };
-    ComposeFace(part(Field::Contour),
-                {part(Field::Eyes), part(Field::Eyebrows), part(Field::Mouth), part(Field::Nose),
-                 part(Field::Hair)},
-                canvas);
+    // The contour first, then the other parts over it in their order.
+    QList<QPixmap> layers;
+    for (int k = 1; k < FacePartCount; ++k) layers << part(k);
+    ComposeFace(part(0), layers, canvas);
 }
 
 void ComposeFace(const QPixmap& contour, const QList<QPixmap>& layers, QPixmap& canvas) {

@@ -521,8 +521,9 @@ Form平均化画面::Form平均化画面(QWidget* window)
                                   Label2, Picture目の前,   Label目の前名前,   Commandストック};
     for (int k = 0; k < TraitCount; ++k) {
         reading.insert(reading.end(), {Labelストック[k], Command1[k], Label目の前[k]});
-        Labelストック[k]->setAccessibleName(ValueSpeech(u"ストック"_qs, TraitNames()[k], NoPerson));
-        Label目の前[k]->setAccessibleName(ValueSpeech(u"目の前"_qs, TraitNames()[k], NoPerson));
+        Labelストック[k]->setAccessibleName(
+            ValueSpeech(u"ストック"_qs, TraitNames()[k], std::nullopt));
+        Label目の前[k]->setAccessibleName(ValueSpeech(u"目の前"_qs, TraitNames()[k], std::nullopt));
     }
     reading.push_back(Command戻る);
     SetReadingOrder(*c, reading);

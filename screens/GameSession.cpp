@@ -128,9 +128,10 @@ void GameSession::turnHistory(int notches) {
 
 void GameSession::connectMain(Formメイン画面& main) {
     QComboBox* places = main.Combo移動;
-    // Only a pick from the list moves the cat; typed text never picks.
+    // Only a pick from the list moves the cat; typed text never picks. The list
+    // holds the places in the town's order, so a row is a place index.
     QObject::connect(places, &QComboBox::activated,
-                     [this, places](int index) { flow_.MoveToPlace(places->itemText(index)); });
+                     [this](int index) { flow_.MoveToPlace(index); });
     QObject::connect(main.Commandサーチ, &QPushButton::clicked, [this] { flow_.SearchPlace(); });
     QObject::connect(main.Command情報を見る, &QPushButton::clicked,
                      [this] { flow_.OpenPersonalData(); });

@@ -23,13 +23,14 @@ void MarkBalance(QLabel* label, bool balanced) {
     label->setFont(font);
 }
 
-// A value label of a panel: the field's text on the colour of its balance,
-// named for a screen reader by what it is (side and trait).
-void FillValue(QLabel* label, const QString& text, const QString& side, const QString& trait) {
-    label->setText(text);
-    SetBackground(label, ToColor(ValueColour(text)));
-    MarkBalance(label, LeadingNumber(text) == BalancedValue);
-    label->setAccessibleName(ValueSpeech(side, trait, text));
+// A value label of a panel: the value ("--" for none) on the colour of its
+// balance, named for a screen reader by what it is (side and trait).
+void FillValue(QLabel* label, std::optional<int> value, const QString& side, const QString& trait) {
+    label->setText(value ? QString::number(*value) : NoValueText);
+    const bool balanced = value == BalancedValue;
+    SetBackground(label, ToColor(balanced ? BalancedColour : UnbalancedColour));
+    MarkBalance(label, balanced);
+    label->setAccessibleName(ValueSpeech(side, trait, value));
 }
 
 void SetColour(QLabel* label, LabelColour colour) {
@@ -42,25 +43,14 @@ void SetColour(QLabel* label, LabelColour colour) {
 // was just said; a screen reader hears it described as history.
 const QColor HistoryTextColour(255, 224, 144);
 
-void DrawFaceInto(PictureBox* box, const PersonRecord& person, const QString& whose) {
+void DrawFaceInto(PictureBox* box, const Person& person, const QString& whose) {
     DrawFace(person, box->canvas());
     box->refresh();
-    box->setAccessibleName(whose + u'　' + person[Field::Name]);
+    box->setAccessibleName(whose + u'　' + person.name);
 }
 
 const QString StockSide = QStringLiteral("ストック");
 const QString FrontSide = QStringLiteral("目の前");
-
-// A trait button says both values of its row; the page, who stands on each side,
-// which a screen reader says as the focus enters it.
-void DescribeRows(Form平均化画面& screen) {
-    for (int k = 0; k < TraitCount; ++k)
-        screen.Command1[k]->setAccessibleDescription(
-            ValueSpeech(StockSide, {}, screen.Labelストック[k]->text()) + u"、"_qs +
-            ValueSpeech(FrontSide, {}, screen.Label目の前[k]->text()));
-    screen.setAccessibleName(u"平均化画面　ストック："_qs + screen.Labelストック名前->text() +
-                             u"　目の前の人物："_qs + screen.Label目の前名前->text());
-}
 
 }  // namespace
 
@@ -191,27 +181,42 @@ void ScreenView::quit() {
     screens_.window().closeNow();
 }
 
-void ScreenView::showPanel(Panel panel, const PersonRecord& person) {
+// A trait button says both values of its row; the page, who stands on each side,
+// which a screen reader says as the focus enters it.
+void ScreenView::describeRows() {
+    Form平均化画面& screen = screens_.averaging();
+    for (int k = 0; k < TraitCount; ++k)
+        screen.Command1[k]->setAccessibleDescription(ValueSpeech(StockSide, {}, stockValues_[k]) +
+                                                     u"、"_qs +
+                                                     ValueSpeech(FrontSide, {}, frontValues_[k]));
+    screen.setAccessibleName(u"平均化画面　ストック："_qs + screen.Labelストック名前->text() +
+                             u"　目の前の人物："_qs + screen.Label目の前名前->text());
+}
+
+void ScreenView::showPanel(Panel panel, const Person& person) {
     Form平均化画面& screen = screens_.averaging();
     const bool stock = panel == Panel::Stock;
     DrawFaceInto(stock ? screen.Pictureストック : screen.Picture目の前, person,
                  stock ? u"ストックの人物の顔"_qs : u"目の前の人物の顔"_qs);
-    (stock ? screen.Labelストック名前 : screen.Label目の前名前)->setText(person[Field::Name]);
-    const auto& values = stock ? screen.Labelストック : screen.Label目の前;
-    for (int k = 0; k < TraitCount; ++k)
-        FillValue(values[k], person[Field::FirstTrait + k], stock ? StockSide : FrontSide,
-                  TraitNames()[k]);
-    DescribeRows(screen);
+    (stock ? screen.Labelストック名前 : screen.Label目の前名前)->setText(person.name);
+    const auto& labels = stock ? screen.Labelストック : screen.Label目の前;
+    auto& values = stock ? stockValues_ : frontValues_;
+    for (int k = 0; k < TraitCount; ++k) {
+        values[k] = person.traits[k];
+        FillValue(labels[k], values[k], stock ? StockSide : FrontSide, TraitNames()[k]);
+    }
+    describeRows();
 }
 
 void ScreenView::clearStockPanel() {
     Form平均化画面& screen = screens_.averaging();
     screen.Labelストック名前->setText(NoStockName);
+    stockValues_ = {};
     for (int k = 0; k < TraitCount; ++k)
-        FillValue(screen.Labelストック[k], NoPerson, StockSide, TraitNames()[k]);
+        FillValue(screen.Labelストック[k], std::nullopt, StockSide, TraitNames()[k]);
     screen.Pictureストック->clear();
     screen.Pictureストック->setAccessibleName(u"ストックの人物の顔　"_qs + NoStockName);
-    DescribeRows(screen);
+    describeRows();
 }
 
 void ScreenView::showAveragedRow(const AveragingResult& result) {
@@ -221,23 +226,28 @@ void ScreenView::showAveragedRow(const AveragingResult& result) {
     QLabel* front = screen.Label目の前[result.trait];
     SetColour(front, result.frontColour);
     SetColour(stock, result.stockColour);
-    stock->setText(result.stockText);
-    front->setText(result.frontText);
+    stockValues_[result.trait] = result.stockValue;
+    frontValues_[result.trait] = result.frontValue;
+    stock->setText(QString::number(result.stockValue));
+    front->setText(QString::number(result.frontValue));
     const QString& trait = TraitNames()[result.trait];
-    stock->setAccessibleName(ValueSpeech(StockSide, trait, result.stockText));
-    front->setAccessibleName(ValueSpeech(FrontSide, trait, result.frontText));
-    DescribeRows(screen);
+    stock->setAccessibleName(ValueSpeech(StockSide, trait, result.stockValue));
+    front->setAccessibleName(ValueSpeech(FrontSide, trait, result.frontValue));
+    describeRows();
     screens_.announcer().say(trait + u'　' +
                              screen.Command1[result.trait]->accessibleDescription());
 }
 
-void ScreenView::showPersonalData(const PersonRecord& person) {
+void ScreenView::showPersonalData(const Person& person) {
     Form情報画面& screen = screens_.personal();
-    screen.Label名前->setText(person[Field::Name]);
-    screen.Label性別->setText(person[Field::Gender]);
+    screen.Label名前->setText(person.name);
+    screen.Label性別->setText(GenderText(person.gender));
     for (int k = 0; k < TraitCount; ++k)
-        FillValue(screen.Label数値[k], person[Field::FirstTrait + k], {}, TraitNames()[k]);
+        FillValue(screen.Label数値[k], person.traits[k], {}, TraitNames()[k]);
     const auto boxes = screen.scheduleBoxes();
-    for (int s = 0; s < SlotCount; ++s) boxes[s]->setText(person[Field::FirstNote + s]);
+    for (int s = 0; s < SlotCount; ++s) {
+        const PlaceId place = person.metAt[s];
+        boxes[s]->setText(place ? PlaceNames()[*place] : NoValueText);
+    }
     DrawFaceInto(screen.Picture顔, person, u"顔"_qs);
 }

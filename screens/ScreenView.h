@@ -6,6 +6,9 @@
 // moc cannot read Japanese names: files with Q_OBJECT may include this header.
 #ifndef Q_MOC_RUN
 
+#include <array>
+#include <optional>
+
 #include "story/GameView.h"
 
 class Clock;
@@ -32,17 +35,22 @@ class ScreenView final : public GameView {
     void paintNow() override;
     void wait(int seconds) override;
     void quit() override;
-    void showPanel(Panel panel, const PersonRecord& person) override;
+    void showPanel(Panel panel, const Person& person) override;
     void clearStockPanel() override;
     void showAveragedRow(const AveragingResult& result) override;
-    void showPersonalData(const PersonRecord& person) override;
+    void showPersonalData(const Person& person) override;
 
   private:
     QWidget& window(Screen screen) const;
     QWidget* focusWidget(Focus focus) const;
+    // Describes each trait button with the values of its row.
+    void describeRows();
 
     Screens& screens_;
     Clock& clock_;
+    // The values each averaging panel shows; nothing where it shows none.
+    std::array<std::optional<int>, TraitCount> stockValues_{};
+    std::array<std::optional<int>, TraitCount> frontValues_{};
 };
 
 #endif  // Q_MOC_RUN

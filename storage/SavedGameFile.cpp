@@ -3,51 +3,17 @@
 
 #include "storage/SavedGameFile.h"
 
-#include "model/FaceParts.h"
+#include "model/FixCounters.h"
 #include "storage/DurableWrite.h"
+#include "storage/PersonFields.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
 
 namespace {
 
-constexpr int FieldCount = std::tuple_size_v<PersonRecord>;
-
-bool IsPersonOrNobody(const QString& text) {
-    return text == NoPerson || PersonIndex(text) >= 0;
-}
-
-// "0".."100" as the rules write trait values.
-std::optional<int> TraitValue(const QString& text) {
-    const std::optional<std::int64_t> n = IntegerValue(RecordValue{false, text}, 0, MaxTraitValue);
-    if (!n) return std::nullopt;
-    return static_cast<int>(*n);
-}
-
-bool IsValidPerson(const PersonRecord& person) {
-    if (person[Field::Name].isEmpty()) return false;
-    const QString& gender = person[Field::Gender];
-    if (gender != Male && gender != Female) return false;
-    int unbalanced = 0;
-    for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
-        const std::optional<int> value = TraitValue(person[f]);
-        if (!value) return false;
-        if (*value != BalancedValue) ++unbalanced;
-    }
-    if (person[Field::Unbalanced] != QString::number(unbalanced)) return false;
-    for (int s = 0; s < SlotCount; ++s) {
-        const QString& note = person[Field::FirstNote + s];
-        if (note != NoPerson && PlaceIndex(note) < 0) return false;
-    }
-    for (const FacePart& part : FaceParts)
-        if (!IsFaceKey(part, gender == Male, person[part.field])) return false;
-    return true;
-}
-
 // The values of the state itself, each in its range.
 bool ValuesInRange(const SavedGame& g) {
     if (g.StoryStep != PlayStep || g.LastSaying < 1 || g.LastSaying > SayingCount) return false;
-    if (!IsPersonOrNobody(g.FacingPerson) || !IsPersonOrNobody(g.StockedPerson)) return false;
-    if (PlaceIndex(g.CurrentPlace) < 0) return false;
     if (g.TurnCount < 0 || g.TurnCount > MaxTurnCount) return false;
     if (g.PersonsLeft < 0 || g.PersonsLeft > MaxPersonsLeft || g.ItemsLeft < 0 ||
         g.ItemsLeft > MaxItemsLeft)
@@ -68,41 +34,22 @@ bool MetListValid(const SavedGame& g) {
     return true;
 }
 
-// Every person valid, and the two counters what the persons' counts add up to.
-bool PersonsMatchCounters(const SavedGame& g) {
-    int items = 0;
-    int persons = 0;
-    for (const PersonRecord& person : g.PersonTable) {
-        if (!IsValidPerson(person)) return false;
-        const int unbalanced = LeadingNumber(person[Field::Unbalanced]);
-        items += unbalanced;
-        if (unbalanced > 0) ++persons;
-    }
-    return items == g.ItemsLeft && persons == g.PersonsLeft;
-}
-
 // Each trait adds up to its total over the persons, so it can still be balanced.
 bool TraitsAddUp(const SavedGame& g) {
-    for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) {
+    for (int k = 0; k < TraitCount; ++k) {
         int sum = 0;
-        for (const PersonRecord& person : g.PersonTable) sum += LeadingNumber(person[f]);
+        for (const Person& person : g.PersonTable) sum += person.traits[std::size_t(k)];
         if (sum != TraitTotal) return false;
     }
     return true;
 }
 
-// Each cell of the schedule empty or a person.
-bool ScheduleValid(const SavedGame& g) {
-    for (const auto& place : g.PlaceSchedule)
-        for (const QString& cell : place)
-            if (!cell.isEmpty() && PersonIndex(cell) < 0) return false;
-    return true;
-}
-
-// The rules' invariants across the tables, which play relies on.
+// The rules' invariants across the tables, which play relies on: among them,
+// the two counters are what the persons' values give.
 bool IsConsistent(const SavedGame& g) {
-    return ValuesInRange(g) && MetListValid(g) && PersonsMatchCounters(g) && TraitsAddUp(g) &&
-           ScheduleValid(g);
+    const FixCounters counters = CountFixesLeft(g.PersonTable);
+    return ValuesInRange(g) && MetListValid(g) && TraitsAddUp(g) &&
+           counters == FixCounters{g.ItemsLeft, g.PersonsLeft};
 }
 
 // Reads values in order, remembering whether any was not of its kind.
@@ -135,27 +82,76 @@ class ValueCursor {
     bool ok_ = true;
 };
 
-// One set of values read as a game; nothing when a value is not of its kind or
-// the game breaks a rule.
-std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
+// Each of the texts becomes a value of the game, or nothing is read.
+class TextsToGame {
+  public:
+    bool ok() const { return ok_; }
+
+    void personId(const QString& text, PersonId& id) {
+        const std::optional<PersonId> read = PersonIdFromText(text);
+        ok_ = ok_ && read;
+        id = read.value_or(PersonId());
+    }
+    void place(const QString& text, int& place) {
+        place = PlaceIndex(text);
+        ok_ = ok_ && place >= 0;
+    }
+    // A schedule cell: empty, or a person.
+    void cell(const QString& text, PersonId& cell) {
+        if (text.isEmpty()) return cell.reset();
+        personId(text, cell);
+        ok_ = ok_ && cell;
+    }
+    void person(const PersonFields& fields, Person& person) {
+        const std::optional<Person> read = PersonFromFields(fields);
+        ok_ = ok_ && read;
+        if (read) person = *read;
+    }
+
+  private:
+    bool ok_ = true;
+};
+
+// The head record and the met list in the file's order, the three texts among
+// them as they stand.
+void ReadHead(ValueCursor& in, SavedGame& g, QString& facing, QString& place, QString& stocked) {
     constexpr std::int64_t kInt16Low = -32768, kInt16High = 32767;
-    SavedGame g;
     g.StoryStep = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
     g.LastSaying = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    g.FacingPerson = in.text();
-    g.CurrentPlace = in.text();
+    facing = in.text();
+    place = in.text();
     g.TurnCount = static_cast<std::int32_t>(in.integer(INT32_MIN, INT32_MAX));
-    g.StockedPerson = in.text();
+    stocked = in.text();
     g.PersonsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
     g.ItemsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
     g.SavedGameFlag = in.boolean();
     for (std::int16_t& entry : g.MetList)
         entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
-    for (int f = 0; f < FieldCount; ++f)
-        for (int p = 0; p < PersonCount; ++p) g.PersonTable[p][f] = in.text();
+}
+
+// One set of values read as a game; nothing when a value is not of its kind or
+// the game breaks a rule.
+std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
+    SavedGame g;
+    QString facing, place, stocked;
+    ReadHead(in, g, facing, place, stocked);
+    std::array<PersonFields, PersonCount> persons;
+    for (int f = 0; f < PersonFieldCount; ++f)
+        for (PersonFields& person : persons) person[f] = in.text();
+    std::array<std::array<QString, SlotCount>, PlaceCount> schedule;
     for (int slot = 0; slot < SlotCount; ++slot)
-        for (int place = 0; place < PlaceCount; ++place) g.PlaceSchedule[place][slot] = in.text();
-    if (!in.ok() || !IsConsistent(g)) return std::nullopt;
+        for (auto& cells : schedule) cells[slot] = in.text();
+    if (!in.ok()) return std::nullopt;
+
+    TextsToGame read;
+    read.personId(facing, g.FacingPerson);
+    read.place(place, g.CurrentPlace);
+    read.personId(stocked, g.StockedPerson);
+    for (int p = 0; p < PersonCount; ++p) read.person(persons[p], g.PersonTable[p]);
+    for (int place = 0; place < PlaceCount; ++place)
+        for (int slot = 0; slot < SlotCount; ++slot)
+            read.cell(schedule[place][slot], g.PlaceSchedule[place][slot]);
+    if (!read.ok() || !IsConsistent(g)) return std::nullopt;
     return g;
 }
 
@@ -165,10 +161,10 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
     RecordWriter w;
     w.integer(g.StoryStep);
     w.integer(g.LastSaying);
-    w.text(g.FacingPerson);
-    w.text(g.CurrentPlace);
+    w.text(PersonIdText(g.FacingPerson));
+    w.text(PlaceNames()[g.CurrentPlace]);
     w.integer(g.TurnCount);
-    w.text(g.StockedPerson);
+    w.text(PersonIdText(g.StockedPerson));
     w.integer(g.PersonsLeft);
     w.integer(g.ItemsLeft);
     w.boolean(g.SavedGameFlag);
@@ -177,15 +173,18 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
         w.integer(entry);
         w.endRecord();
     }
-    for (int f = 0; f < FieldCount; ++f) {
-        for (int p = 0; p < PersonCount; ++p) {
-            w.text(g.PersonTable[p][f]);
+    std::array<PersonFields, PersonCount> persons;
+    for (int p = 0; p < PersonCount; ++p) persons[p] = PersonToFields(g.PersonTable[p]);
+    for (int f = 0; f < PersonFieldCount; ++f) {
+        for (const PersonFields& person : persons) {
+            w.text(person[f]);
             w.endRecord();
         }
     }
     for (int slot = 0; slot < SlotCount; ++slot) {
-        for (int place = 0; place < PlaceCount; ++place) {
-            w.text(g.PlaceSchedule[place][slot]);
+        for (const auto& cells : g.PlaceSchedule) {
+            const PersonId cell = cells[slot];
+            w.text(cell ? PersonIdText(cell) : QString());
             w.endRecord();
         }
     }

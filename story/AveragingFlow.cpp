@@ -12,27 +12,26 @@ void GameFlow::StockFacingPerson() {
         dialogs_.message(AlreadyStockedMessage);
         return;
     }
-    const int person = PersonIndex(state_.FacingPerson);
-    if (person < 0) return;
+    if (!state_.FacingPerson) return;
     state_.StockedPerson = state_.FacingPerson;
-    view_.showPanel(GameView::Panel::Stock, state_.PersonTable[person]);
+    view_.showPanel(GameView::Panel::Stock, state_.PersonTable[*state_.FacingPerson]);
     CountTurn(state_);
 }
 
 void GameFlow::ReleaseStock() {
     if (!playing()) return;
-    if (state_.StockedPerson == NoPerson) {
+    if (!state_.StockedPerson) {
         dialogs_.message(NobodyStockedMessage);
         return;
     }
-    state_.StockedPerson = NoPerson;
+    state_.StockedPerson.reset();
     view_.clearStockPanel();
     CountTurn(state_);
 }
 
 void GameFlow::AverageTraitButton(int trait) {
     if (!playing() || trait < 0 || trait >= TraitCount) return;
-    state_.ChosenField = std::int16_t(Field::FirstTrait + trait);
+    state_.ChosenField = std::int16_t(FirstTraitField + trait);
     const AveragingResult result = AverageTrait(state_);
     if (result.carriedOut) view_.showAveragedRow(result);
     const QString refusal = AveragingRefusalMessage(result.refusal);

@@ -44,12 +44,10 @@ class DialogueHistory final : public GameView {
     void paintNow() override { view_.paintNow(); }
     void wait(int seconds) override { view_.wait(seconds); }
     void quit() override { view_.quit(); }
-    void showPanel(Panel panel, const PersonRecord& person) override {
-        view_.showPanel(panel, person);
-    }
+    void showPanel(Panel panel, const Person& person) override { view_.showPanel(panel, person); }
     void clearStockPanel() override { view_.clearStockPanel(); }
     void showAveragedRow(const AveragingResult& result) override { view_.showAveragedRow(result); }
-    void showPersonalData(const PersonRecord& person) override { view_.showPersonalData(person); }
+    void showPersonalData(const Person& person) override { view_.showPersonalData(person); }
 
   private:
     // The newest kept line older than what stands now, or -1.

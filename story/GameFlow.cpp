@@ -28,8 +28,8 @@ bool GameFlow::playing() const {
 }
 
 QString GameFlow::StockName() const {
-    const int stocked = PersonIndex(state_.StockedPerson);
-    return stocked < 0 ? NoPerson : state_.PersonTable[stocked][Field::Name];
+    const PersonId stocked = state_.StockedPerson;
+    return stocked ? state_.PersonTable[*stocked].name : NoValueText;
 }
 
 void GameFlow::SwitchScreen(GameView::Screen from, GameView::Screen to, GameView::Focus focus) {
@@ -44,7 +44,7 @@ void GameFlow::FillMainScreenForPlay() {
     const TimeOfDay now = CurrentTimeOfDay(clock_);
     slotSeen_ = now.slot();
     ShowClock(now);
-    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    view_.setStatus(GameView::Status::Place, PlaceNames()[state_.CurrentPlace]);
     FillMainStatus();
     state_.DialogueText = Greeting;
     ShowDialogue();

@@ -66,7 +66,7 @@ class GameFlow {
     void SaveReading();
 
     // Main screen.
-    void MoveToPlace(const QString& place);
+    void MoveToPlace(int place);
     void SearchPlace();
     void OpenPersonalData();
     void NextSaying();

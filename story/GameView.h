@@ -73,12 +73,12 @@ class GameView {
     virtual void quit() = 0;
 
     // A panel of the averaging screen: face, name and the fifteen values.
-    virtual void showPanel(Panel panel, const PersonRecord& person) = 0;
+    virtual void showPanel(Panel panel, const Person& person) = 0;
     // The stock panel with nobody stocked: "ストックなし", fifteen "--", no face.
     virtual void clearStockPanel() = 0;
     // The one row an averaging changed, on both panels.
     virtual void showAveragedRow(const AveragingResult& result) = 0;
 
     // The personal-data screen, filled for one person.
-    virtual void showPersonalData(const PersonRecord& person) = 0;
+    virtual void showPersonalData(const Person& person) = 0;
 };

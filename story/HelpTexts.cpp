@@ -61,9 +61,9 @@ QString OpeningHoursOfAllPlaces() {
     // Places whose sentences differ only in the name share one sentence.
     QStringList sentences;
     QList<QStringList> names;
-    for (const Place& place : Places) {
-        const QString name = place.nameText();
-        const QString hours = OpeningHoursText(name).mid(name.size());
+    for (int place = 0; place < PlaceCount; ++place) {
+        const QString name = PlaceNames()[place];
+        const QString hours = OpeningHoursText(place).mid(name.size());
         const qsizetype same = sentences.indexOf(hours);
         if (same >= 0) {
             names[same] << name;

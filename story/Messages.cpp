@@ -220,21 +220,21 @@ QString SlotChangedSaying(int slot) {
         SlotFirstHour(slot));
 }
 
-QString OpeningHoursText(const QString& place) {
-    const int index = PlaceIndex(place);
-    if (index < 0) return {};
-    const Place& found = Places[index];
+QString OpeningHoursText(int place) {
+    if (place < 0 || place >= PlaceCount) return {};
+    const Place& found = Places[std::size_t(place)];
+    const QString name = found.nameText();
     // The table gives the last hour a place may be entered; it closes an hour later.
     const int closes = (found.lastOpen + 1) % 24;
-    if (closes == found.opens) return u"%1はいつでも開いています。"_qs.arg(place);
+    if (closes == found.opens) return u"%1はいつでも開いています。"_qs.arg(name);
     const QString night = closes < found.opens ? u"夜中の"_qs : QString();
-    return u"%1は%2時から%3%4時まで開いています。"_qs.arg(place)
+    return u"%1は%2時から%3%4時まで開いています。"_qs.arg(name)
         .arg(found.opens)
         .arg(night)
         .arg(closes);
 }
 
-QString ClosedAnswer(const QString& place) {
+QString ClosedAnswer(int place) {
     // The hours on a line of their own: the refusal fills the first.
     return ClosedMessage + u"\r\n"_qs + OpeningHoursText(place);
 }

@@ -22,6 +22,8 @@ inline const QString NobodyHereMessage = QStringLiteral("対象者は、いな�
 inline const QString NoPersonalDataMessage = QStringLiteral("まだ個人データがありません。");
 inline const QString MissionCompleteMessage = QStringLiteral("任務を完了しました！");
 inline const QString NoStockName = QStringLiteral("ストックなし");
+// Shown for nobody stocked, a value of nobody, a slot in which nobody was met.
+inline const QString NoValueText = QStringLiteral("--");
 
 // The note by the story's box, for a player who has read the story before.
 inline const QString SkipHint = QStringLiteral("Ctrl・Tab：既読スキップ　PageUp：履歴");
@@ -178,10 +180,11 @@ QString ScaleMessage(double scale, bool saved);
 QString ClockText(const TimeOfDay& time);
 // The cat's word in the dialogue line when play enters another slot: people may have moved.
 QString SlotChangedSaying(int slot);
-// When a place may be entered, from the table of places: "カフェは6時から21時まで開いています。"
-QString OpeningHoursText(const QString& place);
+// When a place (an index into Places) may be entered, from the table of places:
+// "カフェは6時から21時まで開いています。"
+QString OpeningHoursText(int place);
 // The answer at a closed place: the refusal, then the place's opening hours.
-QString ClosedAnswer(const QString& place);
+QString ClosedAnswer(int place);
 
 // Quitting, menu or close box, with turns played since the game was last saved or continued.
 inline const QString QuitUnsavedQuestion =

@@ -9,8 +9,8 @@
 #include "story/PlayerFiles.h"
 #include "story/StoryTexts.h"
 
-void GameFlow::MoveToPlace(const QString& place) {
-    if (!playing() || place == state_.CurrentPlace) return;
+void GameFlow::MoveToPlace(int place) {
+    if (!playing() || place < 0 || place >= PlaceCount || place == state_.CurrentPlace) return;
     view_.setDialogueLine(GameView::Line::Main, QString());
     const int hour = CurrentHour(clock_);
     if (!IsOpen(place, hour)) {
@@ -20,7 +20,7 @@ void GameFlow::MoveToPlace(const QString& place) {
     }
     view_.showPicture(GameView::Picture::Place, PlacePictureKey(place, hour));
     state_.CurrentPlace = place;
-    view_.setStatus(GameView::Status::Place, state_.CurrentPlace);
+    view_.setStatus(GameView::Status::Place, PlaceNames()[place]);
     CountTurn(state_);
     view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
     view_.setFocus(GameView::Focus::Search);
@@ -29,11 +29,11 @@ void GameFlow::MoveToPlace(const QString& place) {
 void GameFlow::SearchPlace() {
     if (!playing()) return;
     const int slot = CurrentSlot(clock_);
-    const int place = PlaceIndex(state_.CurrentPlace);
-    // Only a damaged file could leave the player somewhere unknown: nobody is there.
-    const QString found = place < 0 ? QString() : state_.PlaceSchedule[place][slot];
-    const int person = PersonIndex(found);
-    if (person < 0) {
+    const int place = state_.CurrentPlace;
+    // Only a state made by hand could leave the player somewhere unknown: nobody is there.
+    const PersonId found =
+        place >= 0 && place < PlaceCount ? state_.PlaceSchedule[place][slot] : PersonId();
+    if (!found) {
         state_.DialogueText = NobodyHereMessage;
         ShowDialogue();
         CountTurn(state_);
@@ -41,6 +41,7 @@ void GameFlow::SearchPlace() {
         return;
     }
     state_.FacingPerson = found;
+    const int person = *found;
 
     // The met list holds each person once, in the order first met.
     auto& met = state_.MetList;
@@ -52,12 +53,11 @@ void GameFlow::SearchPlace() {
         met[MetCountEntry] = std::int16_t(count + 1);
     }
 
-    state_.PersonTable[person][Field::FirstNote + slot] = state_.CurrentPlace;
+    state_.PersonTable[person].metAt[slot] = state_.CurrentPlace;
     CountTurn(state_);
 
-    const int stocked = PersonIndex(state_.StockedPerson);
-    if (stocked >= 0)
-        view_.showPanel(GameView::Panel::Stock, state_.PersonTable[stocked]);
+    if (state_.StockedPerson)
+        view_.showPanel(GameView::Panel::Stock, state_.PersonTable[*state_.StockedPerson]);
     else
         view_.clearStockPanel();
     view_.showPanel(GameView::Panel::Front, state_.PersonTable[person]);

@@ -55,24 +55,27 @@ QStringList allFaceKeys() {
     return contours() + partsOf(u'b') + eyebrows(u'g') + eyes(u'g') + hair(u'g');
 }
 
-// The record field that holds a key of this part.
+// The parts of a face, in the order a person holds their keys.
+enum Part { Contour, Eyes, Eyebrows, Mouth, Nose, Hair };
+
+// The part a key belongs to.
 int fieldOf(const QString& key) {
-    if (key.startsWith(u"輪郭")) return Field::Contour;
-    if (key.startsWith(u"目")) return Field::Eyes;
-    if (key.startsWith(u"眉毛")) return Field::Eyebrows;
-    if (key.startsWith(u"口")) return Field::Mouth;
-    if (key.startsWith(u"鼻")) return Field::Nose;
-    return Field::Hair;
+    if (key.startsWith(u"輪郭")) return Contour;
+    if (key.startsWith(u"目")) return Eyes;
+    if (key.startsWith(u"眉毛")) return Eyebrows;
+    if (key.startsWith(u"口")) return Mouth;
+    if (key.startsWith(u"鼻")) return Nose;
+    return Hair;
 }
 
-// A person whose face fields hold the given keys; fields left empty draw nothing.
-PersonRecord personWith(const QStringList& keys) {
-    PersonRecord person;
-    for (const QString& key : keys) person[fieldOf(key)] = key;
+// A person whose face holds the given keys; parts left empty draw nothing.
+Person personWith(const QStringList& keys) {
+    Person person;
+    for (const QString& key : keys) person.face[fieldOf(key)] = key;
     return person;
 }
 
-QImage drawn(const PersonRecord& person, qreal dpr, QColor before = Qt::transparent) {
+QImage drawn(const Person& person, qreal dpr, QColor before = Qt::transparent) {
     QPixmap canvas(QSize(Side, Side) * dpr);
     canvas.setDevicePixelRatio(dpr);
     canvas.fill(before);
@@ -171,7 +174,7 @@ class TestFaces : public QObject {
                 if (c == 0xFFFFFFFFu) ++white;
             }
         const int all = Side * Side;
-        if (fieldOf(key) == Field::Contour) {
+        if (fieldOf(key) == Contour) {
             QCOMPARE(opaque, all);
         } else {
             QVERIFY2(transparent > all / 3, qPrintable(QString::number(transparent)));
@@ -214,20 +217,20 @@ class TestFaces : public QObject {
         };
         const QString where = QStringLiteral("centre %1, %2").arg(centre.x()).arg(centre.y());
         switch (fieldOf(key)) {
-            case Field::Eyes:
+            case Eyes:
                 QVERIFY2(near({43, 42}, 1.5, 3), qPrintable(where));
                 QVERIFY(drawnAround(leftEye, 3) && drawnAround(rightEye, 3));
                 QVERIFY(clearAt({mouth, {43, 58}}));
                 break;
-            case Field::Eyebrows:
+            case Eyebrows:
                 QVERIFY2(near({43, 33}, 1.5, 3), qPrintable(where));
                 QVERIFY(clearAt({leftEye, rightEye, nose, mouth}));
                 break;
-            case Field::Nose:
+            case Nose:
                 QVERIFY2(near({43, 51}, 3, 4), qPrintable(where));
                 QVERIFY(clearAt({leftEye, rightEye, mouth}));
                 break;
-            case Field::Mouth:
+            case Mouth:
                 QVERIFY2(near(mouth, 1.5, 2.5), qPrintable(where));
                 QVERIFY(clearAt({leftEye, rightEye, nose}));
                 break;
@@ -330,8 +333,8 @@ class TestFaces : public QObject {
         QFETCH(qreal, dpr);
         QFETCH(QString, missing);
         for (const QString& contour : contours()) {
-            PersonRecord person = personWith({contour});
-            if (!missing.isEmpty()) person[fieldOf(missing)] = missing;
+            Person person = personWith({contour});
+            if (!missing.isEmpty()) person.face[fieldOf(missing)] = missing;
             const QImage face = drawn(person, dpr, Qt::red);
             QCOMPARE(face, partImage(contour, dpr));
         }
@@ -386,9 +389,9 @@ class TestFaces : public QObject {
     }
     void faceReplacesWhatWasThere() {
         QFETCH(qreal, dpr);
-        const PersonRecord man =
+        const Person man =
             personWith({u"輪郭1"_qs, u"目b7"_qs, u"眉毛b2"_qs, u"口2"_qs, u"鼻3"_qs, u"髪b2"_qs});
-        const PersonRecord woman =
+        const Person woman =
             personWith({u"輪郭2"_qs, u"目g4"_qs, u"眉毛g1"_qs, u"口5"_qs, u"鼻1"_qs, u"髪g4"_qs});
         const QImage fresh = drawn(woman, dpr);
 

@@ -79,9 +79,10 @@ void TestTitlePlaces::everyPictureFillsItsFrame() {
 // pictures, and each of the nine is shown somewhere at some hour.
 void TestTitlePlaces::everyPlaceHasItsPictureAtEveryHour() {
     QSet<QString> shown;
-    for (const QString& place : PlaceNames())
+    for (int index = 0; index < PlaceCount; ++index)
         for (int hour = 0; hour < 24; ++hour) {
-            const QString key = PlacePictureKey(place, hour);
+            const QString& place = PlaceNames()[index];
+            const QString key = PlacePictureKey(index, hour);
             const QString where = u"%1 at %2 o'clock: %3"_qs.arg(place).arg(hour).arg(key);
             QVERIFY2(PlaceKeys.contains(key), qPrintable(where));
             QVERIFY2(!Pictures::picture(Set::ImageList場所, key).isNull(), qPrintable(where));

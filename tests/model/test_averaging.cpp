@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "model/Averaging.h"
+#include "model/FixCounters.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "support/NewWorld.h"
@@ -15,13 +16,13 @@ Q_DECLARE_METATYPE(AveragingRefusal)
 namespace {
 
 constexpr int Trait = 9;  // 積極度
-constexpr int TraitField = Trait + 2;
+constexpr int TraitField = Trait + FirstTraitField;
 
 // A generated world with person 4 in front and person 7 in stock.
 GameState Fixture() {
     GameState s = NewWorld(11);
-    s.FacingPerson = u"4"_qs;
-    s.StockedPerson = u"7"_qs;
+    s.FacingPerson = 4;
+    s.StockedPerson = 7;
     s.ChosenField = TraitField;
     return s;
 }
@@ -67,24 +68,22 @@ class TestAveraging : public QObject {
         QFETCH(LabelColour, stockColour);
 
         GameState s = Fixture();
-        s.PersonTable[4][TraitField] = QString::number(front);
-        s.PersonTable[7][TraitField] = QString::number(stock);
-        Recount(s);
+        s.PersonTable[4].traits[Trait] = front;
+        s.PersonTable[7].traits[Trait] = stock;
+        RecountFixesLeft(s);
         const int items = s.ItemsLeft;
         const int turns = s.TurnCount;
-        const auto count = [&](int p) {
-            return LeadingNumber(s.PersonTable[p][Field::Unbalanced]);
-        };
+        const auto count = [&](int p) { return UnbalancedTraits(s.PersonTable[p]); };
         const int frontCount = count(4), stockCount = count(7);
         const AveragingResult r = AverageTrait(s);
 
         QVERIFY(r.carriedOut);
         QCOMPARE(r.refusal, AveragingRefusal::None);
-        QCOMPARE(s.PersonTable[4][TraitField], QString::number(frontAfter));
-        QCOMPARE(s.PersonTable[7][TraitField], QString::number(stockAfter));
+        QCOMPARE(s.PersonTable[4].traits[Trait], frontAfter);
+        QCOMPARE(s.PersonTable[7].traits[Trait], stockAfter);
         QCOMPARE(r.trait, Trait);
-        QCOMPARE(r.frontText, QString::number(frontAfter));
-        QCOMPARE(r.stockText, QString::number(stockAfter));
+        QCOMPARE(r.frontValue, frontAfter);
+        QCOMPARE(r.stockValue, stockAfter);
         QCOMPARE(r.frontColour, frontColour);
         QCOMPARE(r.stockColour, stockColour);
         QCOMPARE(s.ItemsLeft, items + itemsChange);
@@ -93,26 +92,25 @@ class TestAveraging : public QObject {
         QCOMPARE(s.TurnCount, turns + 1);
         // Only the chosen trait moved.
         const GameState before = Fixture();
-        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
-            if (f != TraitField) QCOMPARE(s.PersonTable[4][f], before.PersonTable[4][f]);
+        for (int k = 0; k < TraitCount; ++k)
+            if (k != Trait) QCOMPARE(s.PersonTable[4].traits[k], before.PersonTable[4].traits[k]);
     }
 
     void refusals_data() {
-        QTest::addColumn<QString>("front");
-        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("stock");  // -1: nobody
         QTest::addColumn<AveragingRefusal>("refusal");
-        QTest::newRow("stocked person in front")
-            << u"3"_qs << u"3"_qs << AveragingRefusal::SamePerson;
-        QTest::newRow("nobody stocked") << u"3"_qs << u"--"_qs << AveragingRefusal::NoPartner;
+        QTest::newRow("stocked person in front") << 3 << 3 << AveragingRefusal::SamePerson;
+        QTest::newRow("nobody stocked") << 3 << -1 << AveragingRefusal::NoPartner;
     }
     // A refused averaging says why and changes nothing, not even the turn count.
     void refusals() {
-        QFETCH(QString, front);
-        QFETCH(QString, stock);
+        QFETCH(int, front);
+        QFETCH(int, stock);
         QFETCH(AveragingRefusal, refusal);
         GameState s = Fixture();
         s.FacingPerson = front;
-        s.StockedPerson = stock;
+        s.StockedPerson = stock < 0 ? PersonId() : PersonId(stock);
         const GameState before = s;
         const AveragingResult r = AverageTrait(s);
         QVERIFY(!r.carriedOut);
@@ -127,16 +125,15 @@ class TestAveraging : public QObject {
     // leaves nobody to fix.
     void lastTraitOfPersonAndOfGame() {
         GameState s = Fixture();
-        for (auto& person : s.PersonTable)
-            for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
-        s.PersonTable[4][TraitField] = u"60"_qs;
-        s.PersonTable[7][TraitField] = u"40"_qs;
-        Recount(s);
+        for (auto& person : s.PersonTable) person.traits.fill(50);
+        s.PersonTable[4].traits[Trait] = 60;
+        s.PersonTable[7].traits[Trait] = 40;
+        RecountFixesLeft(s);
         AverageTrait(s);
         QCOMPARE(s.ItemsLeft, 0);
         QCOMPARE(s.PersonsLeft, 0);
-        QCOMPARE(s.PersonTable[4][Field::Unbalanced], u"0"_qs);
-        QCOMPARE(s.PersonTable[7][Field::Unbalanced], u"0"_qs);
+        QCOMPARE(UnbalancedTraits(s.PersonTable[4]), 0);
+        QCOMPARE(UnbalancedTraits(s.PersonTable[7]), 0);
     }
 
     // The turn count stays at its cap after an averaging.
@@ -156,8 +153,8 @@ class TestAveraging : public QObject {
             for (int i = 0; i < 5000; ++i) {
                 const int front = RandomInt(10, random.next());
                 const int stock = RandomInt(11, random.next());  // 10: nobody
-                s.FacingPerson = QString::number(front);
-                s.StockedPerson = stock == 10 ? NoPerson : QString::number(stock);
+                s.FacingPerson = front;
+                s.StockedPerson = stock == 10 ? PersonId() : PersonId(stock);
                 s.ChosenField = static_cast<std::int16_t>(2 + RandomInt(15, random.next()));
                 const int turns = s.TurnCount;
                 const AveragingResult r = AverageTrait(s);
@@ -165,7 +162,7 @@ class TestAveraging : public QObject {
                 QCOMPARE(r.refusal == AveragingRefusal::None, r.carriedOut);
                 QCOMPARE(s.TurnCount, turns + (r.carriedOut ? 1 : 0));
                 if (r.carriedOut) {
-                    const int a = r.frontText.toInt(), b = r.stockText.toInt();
+                    const int a = r.frontValue, b = r.stockValue;
                     QVERIFY(a - b == 0 || a - b == 1);
                     if (r.frontColour != LabelColour::Unchanged)
                         QCOMPARE(r.frontColour == LabelColour::Balanced, a == 50);

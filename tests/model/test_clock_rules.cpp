@@ -44,36 +44,37 @@ class TestClockRules : public QObject {
         QCOMPARE(CurrentHour(clock), hour);
         QCOMPARE(CurrentSlot(clock), slot);
         for (int place = 0; place < PlaceCount; ++place)
-            QVERIFY2(IsOpen(PlaceNames()[place], hour) == (open[place] == u'1'),
-                     qPrintable(PlaceNames()[place]));
-        QCOMPARE(PlacePictureKey(u"公園"_qs, hour), park);
-        QCOMPARE(PlacePictureKey(u"カフェ"_qs, hour), cafe);
+            QVERIFY2(IsOpen(place, hour) == (open[place] == u'1'), qPrintable(PlaceNames()[place]));
+        QCOMPARE(PlacePictureKey(PlaceIndex(u"公園"_qs), hour), park);
+        QCOMPARE(PlacePictureKey(PlaceIndex(u"カフェ"_qs), hour), cafe);
         for (int place = 1; place < PlaceCount; ++place)
-            if (place != 2)
-                QCOMPARE(PlacePictureKey(PlaceNames()[place], hour), PlaceNames()[place]);
+            if (place != 2) QCOMPARE(PlacePictureKey(place, hour), PlaceNames()[place]);
     }
 
     // Every slot a person may be scheduled in lies inside the place's opening
     // hours, so nobody waits where the player cannot enter.
     void scheduleWindowsInsideOpeningHours() {
-        for (const Place& place : Places) {
+        for (int index = 0; index < PlaceCount; ++index) {
+            const Place& place = Places[index];
             for (int w = 0; w < place.windowCount; ++w) {
                 const ScheduleWindow window = place.windows[w];
                 const int first = window.low - 1;
                 const int last = window.low + window.width - 2;
                 QVERIFY(first >= 0 && first <= last && last < SlotCount);
                 for (int hour = 3 * first; hour <= 3 * last + 2; ++hour)
-                    QVERIFY2(IsOpen(place.nameText(), hour),
+                    QVERIFY2(IsOpen(index, hour),
                              qPrintable(place.nameText() + u' ' + QString::number(hour)));
             }
         }
     }
 
-    // A text that is no place is never open.
+    // An index that is no place is never open and has no picture.
     void unknownPlace() {
         for (int hour = 0; hour < 24; ++hour) {
-            QVERIFY(!IsOpen(u"学校"_qs, hour));
-            QVERIFY(!IsOpen(QString(), hour));
+            for (int place : {-1, PlaceCount}) {
+                QVERIFY(!IsOpen(place, hour));
+                QVERIFY(PlacePictureKey(place, hour).isEmpty());
+            }
         }
     }
 };

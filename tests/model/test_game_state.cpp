@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "model/FixCounters.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "support/ScriptedRandom.h"
@@ -12,7 +13,7 @@
 class TestGameState : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    // A fresh state holds the start values: zeros and empty texts.
+    // A fresh state holds the start values: zeros, nobody, the park.
     void startValues() {
         GameState s;
         QCOMPARE(s.StoryStep, 0);
@@ -21,7 +22,8 @@ class TestGameState : public QObject {
         QCOMPARE(s.PersonsLeft, 0);
         QCOMPARE(s.ItemsLeft, 0);
         QVERIFY(!s.SavedGameFlag);
-        QVERIFY(s.FacingPerson.isEmpty() && s.StockedPerson.isEmpty() && s.CurrentPlace.isEmpty());
+        QVERIFY(!s.FacingPerson && !s.StockedPerson);
+        QCOMPARE(s.CurrentPlace, StartPlace);
         for (auto entry : s.MetList) QCOMPARE(entry, 0);
         for (auto& row : s.RankingTable) QVERIFY(row[0].isEmpty() && row[1].isEmpty());
     }
@@ -36,7 +38,10 @@ class TestGameState : public QObject {
         s.DialogueText = u"前の台詞"_qs;
         s.EventImageKey = u"オープニング3"_qs;
         s.SavedGameFlag = true;
-        s.PersonTable[4][Field::Name] = u"木村直人"_qs;
+        s.PersonTable[4].name = u"木村直人"_qs;
+        s.CurrentPlace = 3;
+        s.StockedPerson = 2;
+        s.FacingPerson = 5;
         for (int i = 0; i < 10; ++i) s.MetList[i] = static_cast<std::int16_t>(9 - i);
         s.MetList[MetCountEntry] = 10;
         s.RankingTable[0][0] = u"老子"_qs;
@@ -44,10 +49,10 @@ class TestGameState : public QObject {
 
         ResetForNewGame(s, random);
 
-        QCOMPARE(s.CurrentPlace, u"公園"_qs);
+        QCOMPARE(PlaceNames()[s.CurrentPlace], u"公園"_qs);
         QCOMPARE(s.TurnCount, 0);
-        QCOMPARE(s.StockedPerson, u"--"_qs);
-        QCOMPARE(s.FacingPerson, u"--"_qs);
+        QVERIFY(!s.StockedPerson);
+        QVERIFY(!s.FacingPerson);
         QCOMPARE(s.PersonsLeft, 10);
         QCOMPARE(s.ItemsLeft, 150);
         QCOMPARE(s.MetList[MetCountEntry], 0);
@@ -58,13 +63,13 @@ class TestGameState : public QObject {
         // The schedule is built: thirty cells hold a person.
         int filled = 0;
         for (auto& place : s.PlaceSchedule)
-            for (auto& cell : place) filled += !cell.isEmpty();
+            for (auto& cell : place) filled += cell.has_value();
         QCOMPARE(filled, 30);
         // Untouched.
         QCOMPARE(s.ChosenField, 9);
         QCOMPARE(s.DialogueText, u"前の台詞"_qs);
         QVERIFY(s.SavedGameFlag);
-        QCOMPARE(s.PersonTable[4][Field::Name], u"木村直人"_qs);
+        QCOMPARE(s.PersonTable[4].name, u"木村直人"_qs);
         for (int i = 0; i < 10; ++i) QCOMPARE(s.MetList[i], 9 - i);
         QCOMPARE(s.RankingTable[0][0], u"老子"_qs);
     }
@@ -104,24 +109,35 @@ class TestGameState : public QObject {
         QCOMPARE(s.TurnCount, after);
     }
 
-    void numbersInTexts_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("number");
-        QTest::addColumn<int>("person");
-        QTest::newRow("empty") << QString() << 0 << -1;
-        QTest::newRow("digit") << u"7"_qs << 7 << 7;
-        QTest::newRow("hundred") << u"100"_qs << 100 << -1;
-        QTest::newRow("leading number") << u"42abc"_qs << 42 << -1;
-        QTest::newRow("no person") << u"--"_qs << 0 << -1;
-        QTest::newRow("full-width digit") << u"５"_qs << 0 << -1;
+    void fixCounters_data() {
+        QTest::addColumn<QList<int>>("balancedTraits");  // per person, how many are at 50
+        QTest::addColumn<int>("itemsLeft");
+        QTest::addColumn<int>("personsLeft");
+        QTest::newRow("nobody balanced") << QList<int>(10, 0) << 150 << 10;
+        QTest::newRow("one trait") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 149 << 10;
+        QTest::newRow("one person done") << QList<int>{15, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 135 << 9;
+        QTest::newRow("all but one trait")
+            << QList<int>{15, 15, 15, 15, 15, 15, 15, 15, 15, 14} << 1 << 1;
+        QTest::newRow("everybody done") << QList<int>(10, 15) << 0 << 0;
     }
-    // Numbers held as text read as their leading decimal number; persons as one digit.
-    void numbersInTexts() {
-        QFETCH(QString, text);
-        QFETCH(int, number);
-        QFETCH(int, person);
-        QCOMPARE(LeadingNumber(text), number);
-        QCOMPARE(PersonIndex(text), person);
+    // What is left to fix follows from the values alone, however they got there;
+    // a value one off 50 on either side is not fixed.
+    void fixCounters() {
+        QFETCH(QList<int>, balancedTraits);
+        QFETCH(int, itemsLeft);
+        QFETCH(int, personsLeft);
+        GameState s;
+        s.ItemsLeft = 77;  // stale counters are replaced, not adjusted
+        s.PersonsLeft = 3;
+        for (int p = 0; p < PersonCount; ++p)
+            for (int k = 0; k < TraitCount; ++k)
+                s.PersonTable[p].traits[k] = k < balancedTraits[p] ? 50 : (k % 2 ? 49 : 51);
+        for (int p = 0; p < PersonCount; ++p)
+            QCOMPARE(UnbalancedTraits(s.PersonTable[p]), TraitCount - balancedTraits[p]);
+        RecountFixesLeft(s);
+        QCOMPARE(s.ItemsLeft, itemsLeft);
+        QCOMPARE(s.PersonsLeft, personsLeft);
+        QCOMPARE(CountFixesLeft(s.PersonTable), (FixCounters{s.ItemsLeft, s.PersonsLeft}));
     }
 
     void randomInt_data() {

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "model/FixCounters.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
@@ -37,10 +38,10 @@ class TestWorldGeneration : public QObject {
             int appointments = 0;
             for (int place = 0; place < PlaceCount; ++place) {
                 for (int slot = 0; slot < SlotCount; ++slot) {
-                    const QString& cell = s.PlaceSchedule[place][slot];
-                    if (cell.isEmpty()) continue;
-                    const int p = PersonIndex(cell);
-                    QVERIFY2(p >= 0, qPrintable(cell));
+                    const PersonId cell = s.PlaceSchedule[place][slot];
+                    if (!cell) continue;
+                    const int p = *cell;
+                    QVERIFY2(p >= 0 && p < PersonCount, qPrintable(QString::number(p)));
                     QVERIFY2(Windows[place].contains(slot),
                              qPrintable(QStringLiteral("seed %1: person %2 at place %3 slot %4")
                                             .arg(seed)
@@ -70,40 +71,38 @@ class TestWorldGeneration : public QObject {
             QSet<QString> names, eyes;
             const QStringList surnames(s.NamePool.begin(), s.NamePool.begin() + 70);
             for (int p = 0; p < PersonCount; ++p) {
-                const PersonRecord& person = s.PersonTable[p];
-                const bool male = person[Field::Gender] == u"男"_qs;
-                QVERIFY(male || person[Field::Gender] == u"女"_qs);
+                const Person& person = s.PersonTable[p];
+                const bool male = person.gender == Gender::Male;
                 men += male;
 
-                names.insert(person[Field::Name]);
+                names.insert(person.name);
                 const int base = male ? 70 : 100;
                 bool composed = false;
                 for (int g = base; g < base + 30 && !composed; ++g)
                     for (const QString& surname : surnames)
-                        composed = composed || person[Field::Name] == surname + s.NamePool[g];
-                QVERIFY2(composed, qPrintable(where + u" name "_qs + person[Field::Name]));
+                        composed = composed || person.name == surname + s.NamePool[g];
+                QVERIFY2(composed, qPrintable(where + u" name "_qs + person.name));
 
-                for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
-                    if (p < 9) QVERIFY2(person[f] != u"50"_qs, qPrintable(where));
-                for (int f = Field::FirstNote; f < Field::FirstNote + SlotCount; ++f)
-                    QCOMPARE(person[f], u"--"_qs);
+                for (int value : person.traits)
+                    if (p < 9) QVERIFY2(value != 50, qPrintable(where));
+                for (PlaceId note : person.metAt) QVERIFY(!note);
 
                 const QString b = male ? u"b"_qs : u"g"_qs;
-                const auto check = [&](int field, const QString& prefix, int count) {
-                    const QString& key = person[field];
+                const auto check = [&](int part, const QString& prefix, int count) {
+                    const QString& key = person.face[part];
                     QVERIFY2(key.startsWith(prefix), qPrintable(key));
                     const int n = key.mid(prefix.size()).toInt();
                     QVERIFY2(n >= 1 && n <= count && key == prefix + QString::number(n),
                              qPrintable(key));
                 };
-                check(Field::Contour, u"輪郭"_qs, 2);
-                check(Field::Eyes, u"目"_qs + b, 9);
-                check(Field::Eyebrows, u"眉毛"_qs + b, 3);
-                check(Field::Mouth, u"口"_qs, 6);
-                check(Field::Nose, u"鼻"_qs, 3);
-                check(Field::Hair, u"髪"_qs + b, 4);
-                QVERIFY2(!eyes.contains(person[Field::Eyes]), qPrintable(where));
-                eyes.insert(person[Field::Eyes]);
+                check(0, u"輪郭"_qs, 2);
+                check(1, u"目"_qs + b, 9);
+                check(2, u"眉毛"_qs + b, 3);
+                check(3, u"口"_qs, 6);
+                check(4, u"鼻"_qs, 3);
+                check(5, u"髪"_qs + b, 4);
+                QVERIFY2(!eyes.contains(person.face[1]), qPrintable(where));
+                eyes.insert(person.face[1]);
             }
             QCOMPARE(men, 5);
             QCOMPARE(names.size(), 10);
@@ -147,7 +146,7 @@ class TestWorldGeneration : public QObject {
         ScriptedRandom random(script);
         GenerateTraitValues(s, random);
         QStringList got;
-        for (int p = 0; p < PersonCount; ++p) got << s.PersonTable[p][Field::FirstTrait];
+        for (int p = 0; p < PersonCount; ++p) got << QString::number(s.PersonTable[p].traits[0]);
         QCOMPARE(got, values);
     }
 
@@ -163,9 +162,8 @@ class TestWorldGeneration : public QObject {
         s.PersonsLeft = MaxPersonsLeft;
         ScriptedRandom random(script, false);
         GenerateTraitValues(s, random);
-        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f)
-            QCOMPARE(s.PersonTable[9][f], u"50"_qs);
-        QCOMPARE(s.PersonTable[9][Field::Unbalanced], u"0"_qs);
+        for (int value : s.PersonTable[9].traits) QCOMPARE(value, 50);
+        QCOMPARE(UnbalancedTraits(s.PersonTable[9]), 0);
         QCOMPARE(s.ItemsLeft, 135);
         QCOMPARE(s.PersonsLeft, 9);
         QVERIFY2(WorldFault(s).isEmpty(), qPrintable(WorldFault(s)));
@@ -184,19 +182,23 @@ class TestWorldGeneration : public QObject {
         QCOMPARE(s.DialogueText, seen.last());
     }
 
-    // The first stage empties whatever the table held before: no field of an old
+    // The first stage empties whatever the table held before: no value of an old
     // table is left when the first block is reported (the later stages overwrite
     // every field, so only this moment shows it).
     void firstStageClearsOldTable() {
         GameState s = NewWorld(3);
-        for (auto& person : s.PersonTable) person.fill(u"old"_qs);
+        for (auto& person : s.PersonTable) {
+            person.name = u"old"_qs;
+            person.traits.fill(7);
+            person.metAt.fill(2);
+            person.face.fill(u"old"_qs);
+        }
         SeededRandom random(3);
         int leftAtFirstBlock = -1;
         GeneratePeople(s, random, [&](const QString&) {
             if (leftAtFirstBlock >= 0) return;
             leftAtFirstBlock = 0;
-            for (const auto& person : s.PersonTable)
-                for (const QString& field : person) leftAtFirstBlock += !field.isEmpty();
+            for (const auto& person : s.PersonTable) leftAtFirstBlock += !(person == Person{});
         });
         QCOMPARE(leftAtFirstBlock, 0);
     }

@@ -20,11 +20,11 @@ int main(int argc, char* argv[]) {
     const int park = PlaceIndex(u"公園"_qs);
     const int shop = PlaceIndex(u"コンビニ"_qs);
     for (int slot = 0; slot < SlotCount; ++slot) {
-        state.PlaceSchedule[park][slot] = u"0"_qs;
-        state.PlaceSchedule[shop][slot].clear();
+        state.PlaceSchedule[park][slot] = 0;
+        state.PlaceSchedule[shop][slot].reset();
     }
-    state.CurrentPlace = u"コンビニ"_qs;
-    state.StockedPerson = u"1"_qs;
+    state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+    state.StockedPerson = 1;
     state.RankingTable = DefaultRanking();
     const SaveOutcome outcome = SaveGame(state, DataFiles(QDir(QString::fromLocal8Bit(argv[1]))));
     if (outcome.result != SaveOutcome::Result::Saved) {

@@ -90,9 +90,9 @@ void TestAccessibility::meetSomebody() {
     GameState& state = session_->state();
     state = NewWorld(24);
     const int park = PlaceIndex(u"公園"_qs);
-    for (QString& cell : state.PlaceSchedule[park]) cell = u"0"_qs;
-    state.CurrentPlace = u"公園"_qs;
-    state.StockedPerson = u"1"_qs;
+    for (PersonId& cell : state.PlaceSchedule[park]) cell = 0;
+    state.CurrentPlace = PlaceIndex(u"公園"_qs);
+    state.StockedPerson = 1;
     Screens& screens = session_->screens();
     ShowPage(screens, screens.main());
     session_->flow().SearchPlace();
@@ -117,10 +117,10 @@ void TestAccessibility::everyFocusableControlIsNamed() {
         }
     }
     QCOMPARE(Name(screens.averaging().Picture目の前),
-             u"目の前の人物の顔　"_qs + session_->state().PersonTable[0][Field::Name]);
+             u"目の前の人物の顔　"_qs + session_->state().PersonTable[0].name);
     QCOMPARE(Name(screens.averaging().Pictureストック),
-             u"ストックの人物の顔　"_qs + session_->state().PersonTable[1][Field::Name]);
-    QVERIFY(Name(&screens.averaging()).contains(session_->state().PersonTable[0][Field::Name]));
+             u"ストックの人物の顔　"_qs + session_->state().PersonTable[1].name);
+    QVERIFY(Name(&screens.averaging()).contains(session_->state().PersonTable[0].name));
 }
 
 // All thirty values name their side and trait, and a balanced one says so in words.
@@ -132,9 +132,9 @@ void TestAccessibility::averagingValuesSayTheirTrait() {
         for (const auto& [labels, side, person] :
              {std::tuple{screen.Labelストック, u"ストック"_qs, 1},
               std::tuple{screen.Label目の前, u"目の前"_qs, 0}}) {
-            const QString value = state.PersonTable[person][Field::FirstTrait + k];
-            QString expected = side + u'、' + TraitNames()[k] + u'、' + value;
-            if (LeadingNumber(value) == BalancedValue) expected += u"、修正済み"_qs;
+            const int value = state.PersonTable[person].traits[k];
+            QString expected = side + u'、' + TraitNames()[k] + u'、' + QString::number(value);
+            if (value == BalancedValue) expected += u"、修正済み"_qs;
             QCOMPARE(Name(labels[k]), expected);
         }
     }
@@ -149,7 +149,7 @@ void TestAccessibility::traitButtonsSayBothValues() {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(screen.Command1[2]);
     const auto expected = [&] {
         const auto part = [](const QString& side, const QString& value) {
-            return side + u' ' + value + (LeadingNumber(value) == 50 ? u" 修正済み"_qs : QString());
+            return side + u' ' + value + (value == u"50"_qs ? u" 修正済み"_qs : QString());
         };
         return part(u"ストック"_qs, screen.Labelストック[2]->text()) + u"、"_qs +
                part(u"目の前"_qs, screen.Label目の前[2]->text());
@@ -197,8 +197,8 @@ void TestAccessibility::answersReachTheScreenReader() {
     GameState& state = session_->state();
     state = NewWorld(24);
     const int shop = PlaceIndex(u"コンビニ"_qs);
-    for (QString& cell : state.PlaceSchedule[shop]) cell.clear();
-    state.CurrentPlace = u"コンビニ"_qs;
+    for (PersonId& cell : state.PlaceSchedule[shop]) cell.reset();
+    state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
     ShowPage(session_->screens(), session_->screens().main());
     QTest::keyClick(session_->screens().main().Commandサーチ, Qt::Key_Space);
     QCOMPARE(session_->screens().announcer().lastText(), NobodyHereMessage);
@@ -237,7 +237,7 @@ void TestAccessibility::balancedValueIsBold() {
     meetSomebody();
     Form平均化画面& screen = session_->screens().averaging();
     for (QLabel* value : screen.Label目の前)
-        QCOMPARE(value->font().bold(), LeadingNumber(value->text()) == BalancedValue);
+        QCOMPARE(value->font().bold(), value->text() == u"50"_qs);
     const auto luminance = [](Rgb c) {
         const auto lin = [](int v) {
             const double s = v / 255.0;

@@ -179,8 +179,9 @@ void TestDialogueFit::gameTexts() {
             QTest::addRow("step %d", step) << Box::Story << StoryStepAt(step).text;
     for (int number = 1; number <= SayingCount; ++number)
         QTest::addRow("saying %d", number) << Box::Main << Saying(number);
-    for (const QString& place : PlaceNames())
-        QTest::addRow("closed %s", qPrintable(place)) << Box::Main << ClosedAnswer(place);
+    for (int place = 0; place < PlaceCount; ++place)
+        QTest::addRow("closed %s", qPrintable(PlaceNames()[place]))
+            << Box::Main << ClosedAnswer(place);
     for (int slot = 0; slot < SlotCount; ++slot)
         QTest::addRow("slot %d", slot) << Box::Main << SlotChangedSaying(slot);
     int n = 0;
@@ -243,7 +244,7 @@ void TestDialogueFit::playLinesFitTheMainBox() {
     const QLabel* label = DialogueLabelOf(main);
     QVERIFY(label);
     QStringList texts;
-    for (const QString& place : PlaceNames()) texts << ClosedAnswer(place);
+    for (int place = 0; place < PlaceCount; ++place) texts << ClosedAnswer(place);
     for (int slot = 0; slot < SlotCount; ++slot) texts << SlotChangedSaying(slot);
     for (const QString& text : texts) {
         const QString overflow = Overflow(text, *label);

@@ -199,7 +199,7 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QTest::keyClick(places, Qt::Key_Return);
     TypeWithInputMethod(places->lineEdit(), u"パート"_qs);
     QTest::keyClick(places, Qt::Key_Return);
-    QCOMPARE(session_->state().CurrentPlace, u"公園"_qs);
+    QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"公園"_qs);
     QCOMPARE(session_->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
     QCOMPARE(places->currentIndex(), -1);
@@ -215,12 +215,12 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(places->currentIndex(), -1);
     // A pick from the list does move the cat.
     PickPlace(places, u"カフェ"_qs);
-    QCOMPARE(session_->state().CurrentPlace, u"カフェ"_qs);
+    QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"カフェ"_qs);
     QCOMPARE(session_->state().TurnCount, 1);
     // From a place in the middle of the list, each key would have somewhere to go.
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown}) {
         QTest::keyClick(places, key);
-        QCOMPARE(session_->state().CurrentPlace, u"カフェ"_qs);
+        QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"カフェ"_qs);
         QCOMPARE(places->currentText(), u"カフェ"_qs);
     }
     QCOMPARE(session_->state().TurnCount, 1);
@@ -248,16 +248,16 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
     places->setFocus(Qt::OtherFocusReason);
     QVERIFY(places->hasFocus());
     TypeWithInputMethod(places->lineEdit(), u"コンビニ"_qs);
-    const QString inThePark = state.PlaceSchedule[0][CurrentSlot(clock_)];
+    const PersonId inThePark = state.PlaceSchedule[0][CurrentSlot(clock_)];
     if (bySearch)
         Click(main(), u"Commandサーチ"_qs);
     else
         QTest::keyClick(places, Qt::Key_Tab);
     QVERIFY(!places->hasFocus());
-    QCOMPARE(state.CurrentPlace, u"公園"_qs);
+    QCOMPARE(PlaceNames()[state.CurrentPlace], u"公園"_qs);
     QCOMPARE(places->currentIndex(), -1);
     QCOMPARE(state.TurnCount, bySearch ? 1 : 0);
-    if (bySearch && !inThePark.isEmpty()) {
+    if (bySearch && inThePark) {
         QCOMPARE(state.FacingPerson, inThePark);
         Click(session_->screens().averaging(), u"Command戻る"_qs);
     }
@@ -269,9 +269,9 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
     QAbstractItemView* list = places->view();
     list->setCurrentIndex(list->model()->index(places->findText(u"デパート"_qs), 0));
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(state.CurrentPlace, u"デパート"_qs);
+    QCOMPARE(PlaceNames()[state.CurrentPlace], u"デパート"_qs);
     PickPlace(places, u"コンビニ"_qs);
-    QCOMPARE(state.CurrentPlace, u"コンビニ"_qs);
+    QCOMPARE(PlaceNames()[state.CurrentPlace], u"コンビニ"_qs);
     QCOMPARE(state.TurnCount, bySearch ? 3 : 2);
 }
 
@@ -337,20 +337,17 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     auto meet = [&](int person) {
         for (int place = 0; place < PlaceCount; ++place)
             for (int slot = 0; slot < SlotCount; ++slot)
-                if (state.PlaceSchedule[place][slot] == QString::number(person)) {
+                if (state.PlaceSchedule[place][slot] == person) {
                     clock_.hourValue = 3 * slot + 1;
-                    if (state.CurrentPlace != PlaceNames()[place])
-                        PickPlace(places, PlaceNames()[place]);
+                    if (state.CurrentPlace != place) PickPlace(places, PlaceNames()[place]);
                     Click(main(), u"Commandサーチ"_qs);
                     QVERIFY(averaging.isVisible());
-                    QCOMPARE(state.FacingPerson, QString::number(person));
+                    QCOMPARE(state.FacingPerson, PersonId(person));
                     return;
                 }
         QFAIL("a person without an appointment");
     };
-    auto value = [&](int person, int trait) {
-        return LeadingNumber(state.PersonTable[person][Field::FirstTrait + trait]);
-    };
+    auto value = [&](int person, int trait) { return state.PersonTable[person].traits[trait]; };
 
     bool saved = false;
     for (int trait = 0; trait < TraitCount; ++trait) {
@@ -361,7 +358,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
                 if (value(p, trait) < value(low, trait)) low = p;
             }
             if (value(high, trait) == value(low, trait)) break;
-            if (state.StockedPerson != QString::number(high)) {
+            if (state.StockedPerson != high) {
                 meet(high);
                 Click(averaging, u"Commandストック"_qs);
                 Click(averaging, u"Command戻る"_qs);
@@ -472,9 +469,9 @@ void TestGameWindows::searchWherePersonIs() {
     GameState& state = session_->state();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int place = 0; place < PlaceCount; ++place)
-            if (PersonIndex(state.PlaceSchedule[place][slot]) >= 0) {
+            if (state.PlaceSchedule[place][slot]) {
                 clock_.hourValue = 3 * slot + 1;
-                if (state.CurrentPlace != PlaceNames()[place])
+                if (state.CurrentPlace != place)
                     PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
                 Click(main(), u"Commandサーチ"_qs);
                 return;
@@ -721,9 +718,8 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
     GameState& state = session_->state();
     searchWherePersonIs();
     QCOMPARE(window.page(), &session_->screens().averaging());
-    for (auto& person : state.PersonTable)
-        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
-    Recount(state);
+    for (auto& person : state.PersonTable) person.traits.fill(BalancedValue);
+    RecountFixesLeft(state);
     dialogs_.promptAnswers = {u"たま"_qs};
     if (early) QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     Click(*window.page(), u"Command戻る"_qs);

@@ -23,14 +23,10 @@ QImage Opaque(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-PersonRecord SomeFace() {
-    PersonRecord person;
-    person[Field::Contour] = u"輪郭1"_qs;
-    person[Field::Eyes] = u"目g4"_qs;
-    person[Field::Eyebrows] = u"眉毛g2"_qs;
-    person[Field::Mouth] = u"口3"_qs;
-    person[Field::Nose] = u"鼻2"_qs;
-    person[Field::Hair] = u"髪g3"_qs;
+Person SomeFace() {
+    Person person;
+    person.gender = Gender::Female;
+    person.face = {u"輪郭1"_qs, u"目g4"_qs, u"眉毛g2"_qs, u"口3"_qs, u"鼻2"_qs, u"髪g3"_qs};
     return person;
 }
 
@@ -96,7 +92,7 @@ void TestHiDpi::picturesAreDrawnAtTheRatio() {
 // The three face boxes keep their faces at the ratio's pixels and show them one
 // to one.
 void TestHiDpi::facesAreDrawnAtTheRatio() {
-    const PersonRecord person = SomeFace();
+    const Person person = SomeFace();
     QPixmap expected(QSize(86, 86) * Ratio);
     expected.setDevicePixelRatio(Ratio);
     DrawFace(person, expected);

@@ -35,12 +35,11 @@ bool Blank(PictureBox* box) {
 }
 
 // A person whose traits are 50, then 49, 51 and 0, then 50 again.
-PersonRecord Person() {
+Person SamplePerson() {
     GameState state = NewWorld(20261213);
-    PersonRecord person = state.PersonTable[4];
-    const QStringList values{u"50"_qs, u"49"_qs, u"51"_qs, u"0"_qs};
-    for (int k = 0; k < TraitCount; ++k)
-        person[Field::FirstTrait + k] = k < values.size() ? values[k] : u"50"_qs;
+    Person person = state.PersonTable[4];
+    const QList<int> values{50, 49, 51, 0};
+    for (int k = 0; k < TraitCount; ++k) person.traits[k] = k < values.size() ? values[k] : 50;
     return person;
 }
 
@@ -129,14 +128,14 @@ class TestScreenView : public QObject {
     // A panel shows the name, the fifteen values (50 on the balanced colour, any
     // other on the unbalanced one) and the face.
     void panelShowsValuesOnTheirColours() {
-        const PersonRecord person = Person();
+        const Person person = SamplePerson();
         view_->showPanel(GameView::Panel::Front, person);
         Form平均化画面& screen = screens_->averaging();
-        QCOMPARE(screen.Label目の前名前->text(), person[Field::Name]);
+        QCOMPARE(screen.Label目の前名前->text(), person.name);
         const QList<Rgb> expected{BalancedColour, UnbalancedColour, UnbalancedColour,
                                   UnbalancedColour, BalancedColour};
         for (int k = 0; k < expected.size(); ++k) {
-            QCOMPARE(screen.Label目の前[k]->text(), person[Field::FirstTrait + k]);
+            QCOMPARE(screen.Label目の前[k]->text(), QString::number(person.traits[k]));
             QVERIFY2(Background(screen.Label目の前[k]) == expected[k],
                      qPrintable(QString::number(k)));
         }
@@ -146,7 +145,7 @@ class TestScreenView : public QObject {
     // Clearing the stock panel leaves no trace of the person stocked before: the
     // name "ストックなし", fifteen "--" on the unbalanced colour, a blank face box.
     void clearedStockPanelIsBlank() {
-        view_->showPanel(GameView::Panel::Stock, Person());
+        view_->showPanel(GameView::Panel::Stock, SamplePerson());
         Form平均化画面& screen = screens_->averaging();
         QVERIFY(!Blank(screen.Pictureストック));
         view_->clearStockPanel();
@@ -180,8 +179,8 @@ class TestScreenView : public QObject {
         const Rgb frontColour = frontBalanced ? BalancedColour : UnbalancedColour;
         const Rgb stockColour = stockBalanced ? BalancedColour : UnbalancedColour;
         constexpr int row = 9;
-        PersonRecord person = Person();
-        person[Field::FirstTrait + row] = u"72"_qs;
+        Person person = SamplePerson();
+        person.traits[row] = 72;
         view_->showPanel(GameView::Panel::Front, person);
         view_->showPanel(GameView::Panel::Stock, person);
         Form平均化画面& screen = screens_->averaging();
@@ -196,8 +195,8 @@ class TestScreenView : public QObject {
         AveragingResult result;
         result.carriedOut = true;
         result.trait = row;
-        result.frontText = u"51"_qs;
-        result.stockText = u"50"_qs;
+        result.frontValue = 51;
+        result.stockValue = 50;
         result.frontColour = LabelColour(front);
         result.stockColour = LabelColour(stock);
         view_->showAveragedRow(result);
@@ -215,18 +214,17 @@ class TestScreenView : public QObject {
 
     // The personal-data screen: name, gender, values on their colours, the notes.
     void personalData() {
-        PersonRecord person = Person();
-        for (int s = 0; s < SlotCount; ++s)
-            person[Field::FirstNote + s] = s == 2 ? u"公園"_qs : NoPerson;
+        Person person = SamplePerson();
+        for (int s = 0; s < SlotCount; ++s) person.metAt[s] = s == 2 ? PlaceId(0) : PlaceId();
         view_->showPersonalData(person);
         Form情報画面& screen = screens_->personal();
-        QCOMPARE(screen.Label名前->text(), person[Field::Name]);
-        QCOMPARE(screen.Label性別->text(), person[Field::Gender]);
+        QCOMPARE(screen.Label名前->text(), person.name);
+        QCOMPARE(screen.Label性別->text(), GenderText(person.gender));
         QVERIFY(Background(screen.Label数値[0]) == BalancedColour);
         QVERIFY(Background(screen.Label数値[3]) == UnbalancedColour);
         QCOMPARE(screen.Label数値[3]->text(), u"0"_qs);
         QCOMPARE(screen.Label69->text(), u"公園"_qs);
-        QCOMPARE(screen.Label03->text(), NoPerson);
+        QCOMPARE(screen.Label03->text(), u"--"_qs);
         QVERIFY(!Blank(screen.Picture顔));
     }
 

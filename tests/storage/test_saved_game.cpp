@@ -3,9 +3,12 @@
 
 #include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QtTest>
 
+#include "SavedGameDigests.h"
 #include "StorageFixtures.h"
+#include "model/FixCounters.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
 #include "storage/SavedGameFile.h"
@@ -18,6 +21,12 @@ const SaveOutcome SavedWithGame{SaveOutcome::Result::Saved, true};
 // 45,1,"--","公園",0,"--",10,150,#TRUE# and CR LF, in code page 932.
 const QByteArray StartHead = QByteArray::fromHex(
     "34352c312c222d2d222c228cf68980222c302c222d2d222c31302c3135302c2354525545230d0a");
+
+// A person's 32 fields in the file, as the format lays them out.
+namespace Layout {
+constexpr int Name = 0, Gender = 1, FirstTrait = 2, LastTrait = 16, FirstNote = 17, Unbalanced = 25;
+constexpr int Contour = 26, Eyes = 27, Eyebrows = 28, Mouth = 29, Nose = 30;
+}  // namespace Layout
 
 // Line numbers (from 1) of the values of "bnt.dat".
 int MetLine(int entry) {
@@ -70,19 +79,19 @@ QString Cell(int field, int p) {
     const bool male = p % 2 == 0;
     const QString sex = male ? u"b"_qs : u"g"_qs;
     const auto n = [](int v) { return QString::number(v); };
-    if (field == Field::Name) return Names[p];
-    if (field == Field::Gender) return male ? u"男"_qs : u"女"_qs;
-    if (field <= Field::LastTrait) return n(TraitValue(field - Field::FirstTrait, p));
-    if (field < Field::Unbalanced) {
-        const int slot = field - Field::FirstNote;
+    if (field == Layout::Name) return Names[p];
+    if (field == Layout::Gender) return male ? u"男"_qs : u"女"_qs;
+    if (field <= Layout::LastTrait) return n(TraitValue(field - Layout::FirstTrait, p));
+    if (field < Layout::Unbalanced) {
+        const int slot = field - Layout::FirstNote;
         return (p + slot) % 3 == 0 ? u"--"_qs : PlaceNames()[(p + 2 * slot) % PlaceCount];
     }
-    if (field == Field::Unbalanced) return n(15 - std::min(p, 9 - p));
-    if (field == Field::Contour) return u"輪郭"_qs + n(1 + (p / 2) % 2);
-    if (field == Field::Eyes) return u"目"_qs + sex + n(1 + p / 2);
-    if (field == Field::Eyebrows) return u"眉毛"_qs + sex + n(1 + p % 3);
-    if (field == Field::Mouth) return u"口"_qs + n(1 + p % 6);
-    if (field == Field::Nose) return u"鼻"_qs + n(1 + (p + 1) % 3);
+    if (field == Layout::Unbalanced) return n(15 - std::min(p, 9 - p));
+    if (field == Layout::Contour) return u"輪郭"_qs + n(1 + (p / 2) % 2);
+    if (field == Layout::Eyes) return u"目"_qs + sex + n(1 + p / 2);
+    if (field == Layout::Eyebrows) return u"眉毛"_qs + sex + n(1 + p % 3);
+    if (field == Layout::Mouth) return u"口"_qs + n(1 + p % 6);
+    if (field == Layout::Nose) return u"鼻"_qs + n(1 + (p + 1) % 3);
     return u"髪"_qs + sex + n(1 + p % 4);
 }
 
@@ -157,7 +166,7 @@ class TestSavedGame : public QObject {
         }
         // Empty schedule cells are two double quotes; notes are "--" before anyone is met.
         QVERIFY(lines.contains("\"\"\r"));
-        QCOMPARE(lines[PersonLine(Field::FirstNote, 0) - 1], QByteArray("\"--\"\r"));
+        QCOMPARE(lines[PersonLine(Layout::FirstNote, 0) - 1], QByteArray("\"--\"\r"));
         QByteArray lnk = ReadBytes(files_.rankingPath());
         QVERIFY(lnk.endsWith(",#TRUE#\r\n"));
     }
@@ -184,11 +193,11 @@ class TestSavedGame : public QObject {
         QVERIFY(loaded.SavedGameFlag);
         QCOMPARE(LoadGame(loaded, files_), GameLoad::Loaded);
         QCOMPARE(SavedGame(loaded), SavedGame(played));
-        QCOMPARE(loaded.StockedPerson, u"3"_qs);
-        QCOMPARE(loaded.FacingPerson, u"7"_qs);
+        QCOMPARE(loaded.StockedPerson, PersonId(3));
+        QCOMPARE(loaded.FacingPerson, PersonId(7));
         QCOMPARE(loaded.MetList,
                  (std::array<std::int16_t, 12>{3, 7, 1, 9, 2, 0, 0, 5, 0, 4, 3, 2}));
-        QCOMPARE(loaded.PersonTable[7][Field::FirstNote + 5], u"レンタルビデオ屋"_qs);
+        QCOMPARE(loaded.PersonTable[7].metAt[5], PlaceId(PlaceIndex(u"レンタルビデオ屋"_qs)));
         QCOMPARE(loaded.DialogueText, u"そのまま"_qs);
         QCOMPARE(loaded.EventImageKey, u"key"_qs);
         QCOMPARE(loaded.ChosenField, 9);
@@ -252,18 +261,18 @@ class TestSavedGame : public QObject {
         QTest::newRow("trait bare")
             << WithLine(good, PersonLine(2, 0), u"50"_qs) << damaged << false;
         QTest::newRow("gender unknown")
-            << WithLine(good, PersonLine(Field::Gender, 2), u"\"猫\""_qs) << damaged << false;
+            << WithLine(good, PersonLine(Layout::Gender, 2), u"\"猫\""_qs) << damaged << false;
         QTest::newRow("unknown place name")
             << QByteArray(good).replace(EncodeCp932(u"\"ゲームセンター\""_qs).value(),
                                         EncodeCp932(u"\"遊園地\""_qs).value())
             << damaged << false;
         QTest::newRow("unknown place in a note")
-            << WithLine(good, PersonLine(Field::FirstNote + 2, 3), u"\"駅\""_qs) << damaged
+            << WithLine(good, PersonLine(Layout::FirstNote + 2, 3), u"\"駅\""_qs) << damaged
             << false;
         QTest::newRow("schedule index x")
             << WithLine(good, ScheduleLine(0, 0), u"\"x\""_qs) << damaged << false;
         QTest::newRow("face key out of range")
-            << WithLine(good, PersonLine(Field::Contour, 1), u"\"輪郭3\""_qs) << damaged << false;
+            << WithLine(good, PersonLine(Layout::Contour, 1), u"\"輪郭3\""_qs) << damaged << false;
         QTest::newRow("too few values")
             << WithLine(good, 100, QString()).replace("\r\n\r\n", "\r\n") << damaged << false;
         QTest::newRow("too many values") << good + "\"\"\r\n" << damaged << false;
@@ -271,7 +280,7 @@ class TestSavedGame : public QObject {
         QTest::newRow("a whole game, then a damaged one")
             << good + QByteArray(good).replace("45,37,", "44,37,") << damaged << false;
         QTest::newRow("empty name")
-            << WithLine(good, PersonLine(Field::Name, 6), u"\"\""_qs) << damaged << false;
+            << WithLine(good, PersonLine(Layout::Name, 6), u"\"\""_qs) << damaged << false;
         QTest::newRow("met cursor 10") << WithLine(good, MetLine(11), u"10"_qs) << damaged << false;
         QTest::newRow("met cursor -1") << WithLine(good, MetLine(11), u"-1"_qs) << damaged << false;
         // Whole games, read while data remains, but more bytes than a data file may have.
@@ -280,14 +289,14 @@ class TestSavedGame : public QObject {
         QTest::newRow("a FIFO") << QByteArray() << GameLoad::Unreadable << true;
         // Trait values that no longer add up to 500, or disagree with the counts.
         const GameState base = GameInPlay(5);
-        const QString first = base.PersonTable[0][Field::FirstTrait];
-        const QString moved = QString::number((first.toInt() + 1) % 101);
+        const int first = base.PersonTable[0].traits[0];
+        const QString moved = QString::number((first + 1) % 101);
         QTest::newRow("trait sum off")
-            << WithLine(good, PersonLine(Field::FirstTrait, 0), u"\"%1\""_qs.arg(moved)) << damaged
+            << WithLine(good, PersonLine(Layout::FirstTrait, 0), u"\"%1\""_qs.arg(moved)) << damaged
             << false;
         QTest::newRow("count of traits off")
-            << WithLine(good, PersonLine(Field::Unbalanced, 0),
-                        u"\"%1\""_qs.arg(base.PersonTable[0][Field::Unbalanced].toInt() ^ 1))
+            << WithLine(good, PersonLine(Layout::Unbalanced, 0),
+                        u"\"%1\""_qs.arg(UnbalancedTraits(base.PersonTable[0]) ^ 1))
             << damaged << false;
         QTest::newRow("items left off")
             << QByteArray(good).replace(u",%1,#TRUE#"_qs.arg(base.ItemsLeft).toLatin1(),
@@ -341,6 +350,61 @@ class TestSavedGame : public QObject {
             lines << values.mid(at, size).join(u',');
         QTest::newRow("values spread over other lines") << lines.join(u"\r\n"_qs);
     }
+    // The files of a hundred worlds, played by a fixed script past every kind of
+    // change the rules make, hash to what the writer wrote before the game held
+    // typed values: the same game gives the same bytes.
+    void bytesAsEverWritten() {
+        for (int seed = 1; seed <= int(SavedGameDigests.size()); ++seed) {
+            GameState s = NewWorld(std::uint64_t(seed));
+            SeededRandom r(std::uint64_t(seed) * 7919 + 1);
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            const auto snap = [&] { hash.addData(SavedBytes(s)); };
+            snap();
+            for (int step = 0; step < 400; ++step) {
+                const int a = RandomInt(10, r.next()), b = RandomInt(11, r.next());
+                const int trait = RandomInt(15, r.next());
+                const int place = RandomInt(7, r.next()), slot = RandomInt(8, r.next());
+                s.CurrentPlace = place;
+                s.PersonTable[a].metAt[slot] = place;
+                auto& met = s.MetList;
+                const int count = met[MetCountEntry];
+                bool seen = false;
+                for (int i = 0; i < count; ++i) seen = seen || met[i] == a;
+                if (!seen && count < PersonCount) {
+                    met[count] = std::int16_t(a);
+                    met[MetCountEntry] = std::int16_t(count + 1);
+                }
+                met[MetCursorEntry] = std::int16_t(RandomInt(met[MetCountEntry], r.next()));
+                s.FacingPerson = a;
+                s.StockedPerson = b == 10 ? PersonId() : PersonId(b);
+                s.ChosenField = std::int16_t(FirstTraitField + trait);
+                AverageTrait(s);
+                s.LastSaying = std::int16_t(1 + RandomInt(60, r.next()));
+                if (step % 50 == 49) snap();
+            }
+            QVERIFY2(hash.result().toHex() == SavedGameDigests[seed - 1],
+                     qPrintable(u"world %1"_qs.arg(seed)));
+        }
+    }
+
+    // Every saved game among the test files that reads at all is written back as
+    // it was read: one game byte for byte, several as their last.
+    void storedGamesWriteBackAsRead() {
+        const QDir corpus(QStringLiteral(SAVED_GAME_CORPUS));
+        int games = 0;
+        for (const QString& name : corpus.entryList(QDir::Files)) {
+            const QByteArray bytes = ReadBytes(corpus.filePath(name));
+            const std::optional<SavedGame> game = ReadSavedGameFile(bytes);
+            if (!game) continue;
+            ++games;
+            const QByteArray written = SavedGameFileBytes(*game).value();
+            QVERIFY2(bytes == written || bytes.endsWith(written), qPrintable(name));
+        }
+        QVERIFY(games >= 2);
+        const QByteArray hand = EncodeCp932(hand::AsLaidOut()).value();
+        QCOMPARE(SavedGameFileBytes(ReadSavedGameFile(hand).value()), hand);
+    }
+
     void handWrittenFileLoadsEveryPosition() {
         QFETCH(QString, text);
         const QByteArray bytes = EncodeCp932(text).value();
@@ -350,23 +414,43 @@ class TestSavedGame : public QObject {
         QCOMPARE(LoadGame(state, files_), GameLoad::Loaded);
         QCOMPARE(state.StoryStep, 45);
         QCOMPARE(state.LastSaying, 12);
-        QCOMPARE(state.FacingPerson, u"3"_qs);
-        QCOMPARE(state.CurrentPlace, u"カフェ"_qs);
+        QCOMPARE(state.FacingPerson, PersonId(3));
+        QCOMPARE(PlaceNames()[state.CurrentPlace], u"カフェ"_qs);
         QCOMPARE(state.TurnCount, 4321);
-        QCOMPARE(state.StockedPerson, u"7"_qs);
+        QCOMPARE(state.StockedPerson, PersonId(7));
         QCOMPARE(state.PersonsLeft, hand::PersonsLeft);
         QCOMPARE(state.ItemsLeft, hand::ItemsLeft);
         QVERIFY(state.SavedGameFlag);
         QCOMPARE(state.MetList, hand::MetList);
-        for (int f = 0; f < 32; ++f)
-            for (int p = 0; p < 10; ++p)
-                QVERIFY2(state.PersonTable[p][f] == hand::Cell(f, p),
-                         qPrintable(
-                             u"line %1: %2"_qs.arg(PersonLine(f, p)).arg(state.PersonTable[p][f])));
-        for (int slot = 0; slot < 8; ++slot)
-            for (int place = 0; place < 7; ++place)
-                QVERIFY2(state.PlaceSchedule[place][slot] == hand::ScheduleCell(place, slot),
-                         qPrintable(u"line %1"_qs.arg(ScheduleLine(slot, place))));
+        for (int p = 0; p < 10; ++p) {
+            const Person& person = state.PersonTable[p];
+            const auto line = [&](int f) {
+                return qPrintable(u"line %1"_qs.arg(PersonLine(f, p)));
+            };
+            QVERIFY2(person.name == hand::Cell(Layout::Name, p), line(Layout::Name));
+            QVERIFY2(GenderText(person.gender) == hand::Cell(Layout::Gender, p),
+                     line(Layout::Gender));
+            for (int k = 0; k < 15; ++k)
+                QVERIFY2(QString::number(person.traits[k]) == hand::Cell(Layout::FirstTrait + k, p),
+                         line(Layout::FirstTrait + k));
+            for (int slot = 0; slot < 8; ++slot) {
+                const PlaceId at = person.metAt[slot];
+                QVERIFY2(
+                    (at ? PlaceNames()[*at] : u"--"_qs) == hand::Cell(Layout::FirstNote + slot, p),
+                    line(Layout::FirstNote + slot));
+            }
+            for (int k = 0; k < 6; ++k)
+                QVERIFY2(person.face[k] == hand::Cell(Layout::Contour + k, p),
+                         line(Layout::Contour + k));
+        }
+        for (int slot = 0; slot < 8; ++slot) {
+            for (int place = 0; place < 7; ++place) {
+                const PersonId cell = state.PlaceSchedule[place][slot];
+                QVERIFY2(
+                    (cell ? QString::number(*cell) : QString()) == hand::ScheduleCell(place, slot),
+                    qPrintable(u"line %1"_qs.arg(ScheduleLine(slot, place))));
+            }
+        }
         QCOMPARE(SavedGameFileBytes(state), EncodeCp932(hand::AsLaidOut()));
     }
 
@@ -387,7 +471,7 @@ class TestSavedGame : public QObject {
         QCOMPARE(SaveGame(played, files_), SavedWithGame);
         GameState state;
         QCOMPARE(LoadGame(state, files_), GameLoad::NoSavedGame);
-        QCOMPARE(state.CurrentPlace, QString());
+        QCOMPARE(state.CurrentPlace, StartPlace);
     }
 
     // Erase: nothing to erase, then a saved game (only the flag changes on disk).

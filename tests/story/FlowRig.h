@@ -57,20 +57,19 @@ inline auto Snapshot(const GameState& s) {
 
 // Every trait of every person at 50, counters to match: nobody is left to fix.
 inline void BalanceEveryone(GameState& state) {
-    for (auto& person : state.PersonTable)
-        for (int f = Field::FirstTrait; f <= Field::LastTrait; ++f) person[f] = u"50"_qs;
-    Recount(state);
+    for (auto& person : state.PersonTable) person.traits.fill(BalancedValue);
+    RecountFixesLeft(state);
 }
 
 // A state in play, saved to files: what "つづきから" then finds.
-inline GameState SavedGameIn(const DataFiles& files, const QString& place, const QString& stocked,
+inline GameState SavedGameIn(const DataFiles& files, const QString& place, PersonId stocked,
                              int turns) {
     GameState game;
     SeededRandom random(21);
     ResetForNewGame(game, random);
     GeneratePeople(game, random);
     game.StoryStep = PlayStep;
-    game.CurrentPlace = place;
+    game.CurrentPlace = PlaceIndex(place);
     game.StockedPerson = stocked;
     game.TurnCount = turns;
     game.RankingTable = DefaultRanking();

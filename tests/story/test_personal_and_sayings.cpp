@@ -16,7 +16,7 @@ void MetInOrder(FlowRig& rig, const QList<int>& people) {
 }
 
 QString NameOf(const FlowRig& rig, int person) {
-    return rig.state.PersonTable[person][Field::Name];
+    return rig.state.PersonTable[person].name;
 }
 
 }  // namespace
@@ -31,15 +31,17 @@ class TestPersonalAndSayings : public QObject {
         MetInOrder(rig, {4, 1});
         rig.state.MetList[MetCursorEntry] = 1;
         rig.flow.OpenPersonalData();
-        const PersonRecord& person = rig.state.PersonTable[4];
+        const Person& person = rig.state.PersonTable[4];
         const ShownPerson& shown = rig.view.personal;
-        QCOMPARE(shown.name, person[Field::Name]);
-        QCOMPARE(shown.gender, person[Field::Gender]);
+        QCOMPARE(shown.name, person.name);
+        QCOMPARE(shown.gender, GenderText(person.gender));
         for (int k = 0; k < TraitCount; ++k)
-            QCOMPARE(shown.values[k], person[Field::FirstTrait + k]);
-        for (int s = 0; s < SlotCount; ++s) QCOMPARE(shown.notes[s], person[Field::FirstNote + s]);
-        for (int f = Field::Contour; f <= Field::Hair; ++f)
-            QCOMPARE(shown.face[f - Field::Contour], person[f]);
+            QCOMPARE(shown.values[k], QString::number(person.traits[k]));
+        for (int s = 0; s < SlotCount; ++s) {
+            const PlaceId at = person.metAt[s];
+            QCOMPARE(shown.notes[s], at ? PlaceNames()[*at] : NoValueText);
+        }
+        for (int k = 0; k < FacePartCount; ++k) QCOMPARE(shown.face[k], person.face[k]);
         QCOMPARE(int(rig.state.MetList[MetCursorEntry]), 0);
         QCOMPARE(rig.view.line(Screen::Main), QString());
         QCOMPARE(rig.view.log.last(), u"switch Main>Personal"_qs);
@@ -87,7 +89,7 @@ class TestPersonalAndSayings : public QObject {
         MetInOrder(rig, {3});
         const QStringList values{u"50"_qs, u"49"_qs, u"51"_qs, u"0"_qs};
         for (int k = 0; k < values.size(); ++k)
-            rig.state.PersonTable[3][Field::FirstTrait + k] = values[k];
+            rig.state.PersonTable[3].traits[k] = values[k].toInt();
         rig.flow.OpenPersonalData();
         QCOMPARE(rig.view.personal.values.mid(0, 4), values);
     }
@@ -97,14 +99,14 @@ class TestPersonalAndSayings : public QObject {
     void noteAtSevenShowsInSlotTwo() {
         FlowRig rig;
         rig.beginPlay();
-        for (auto& place : rig.state.PlaceSchedule) place.fill(QString());
-        rig.state.PlaceSchedule[0][2] = u"3"_qs;
+        for (auto& place : rig.state.PlaceSchedule) place.fill(PersonId());
+        rig.state.PlaceSchedule[0][2] = 3;
         rig.clock.hourValue = 7;
         rig.flow.SearchPlace();
         rig.flow.ReturnToMainScreen();
         rig.flow.OpenPersonalData();
         QCOMPARE(rig.view.personal.name, NameOf(rig, 3));
-        QStringList notes(SlotCount, NoPerson);
+        QStringList notes(SlotCount, NoValueText);
         notes[2] = u"公園"_qs;
         QCOMPARE(rig.view.personal.notes, notes);
     }
@@ -127,9 +129,9 @@ class TestPersonalAndSayings : public QObject {
         QFETCH(QString, picture);
         FlowRig rig;
         MetInOrder(rig, {1, 8});
-        rig.state.CurrentPlace = u"コンビニ"_qs;
+        rig.state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
         rig.clock.hourValue = hourBefore;
-        rig.flow.MoveToPlace(place);
+        rig.flow.MoveToPlace(PlaceIndex(place));
         const auto statuses = rig.view.status;
         const int turns = rig.state.TurnCount;
         rig.flow.OpenPersonalData();

@@ -21,13 +21,12 @@ constexpr int Trait = 7;  // 感性度, field 9
 // puts the people it needs where it needs them.
 void EmptyTown(FlowRig& rig) {
     rig.beginPlay();
-    for (auto& place : rig.state.PlaceSchedule) place.fill(QString());
+    for (auto& place : rig.state.PlaceSchedule) place.fill(PersonId());
 }
 
 // Meets person p in the current place: the averaging screen opens for them.
 void Meet(FlowRig& rig, int p) {
-    rig.state.PlaceSchedule[PlaceIndex(rig.state.CurrentPlace)][CurrentSlot(rig.clock)] =
-        QString::number(p);
+    rig.state.PlaceSchedule[rig.state.CurrentPlace][CurrentSlot(rig.clock)] = p;
     rig.flow.SearchPlace();
 }
 
@@ -109,15 +108,15 @@ class TestPlayFlow : public QObject {
         rig.state.TurnCount = 40;
         rig.view.setStatus(Status::Turns, u"40"_qs);
         rig.clock.hourValue = hour;
-        if (action == Action::SearchFound) rig.state.PlaceSchedule[Park][4] = u"2"_qs;
+        if (action == Action::SearchFound) rig.state.PlaceSchedule[Park][4] = 2;
 
         switch (action) {
             case Action::MoveOpen:
             case Action::MoveClosed:
-                rig.flow.MoveToPlace(u"デパート"_qs);
+                rig.flow.MoveToPlace(PlaceIndex(u"デパート"_qs));
                 break;
             case Action::MoveSame:
-                rig.flow.MoveToPlace(u"公園"_qs);
+                rig.flow.MoveToPlace(PlaceIndex(u"公園"_qs));
                 break;
             case Action::SearchNobody:
             case Action::SearchFound:
@@ -177,13 +176,13 @@ class TestPlayFlow : public QObject {
         QFETCH(QString, picture);
         FlowRig rig;
         rig.beginPlay();
-        rig.state.CurrentPlace = u"コンビニ"_qs;
+        rig.state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
         rig.clock.hourValue = hour;
-        rig.flow.MoveToPlace(place);
+        rig.flow.MoveToPlace(PlaceIndex(place));
         QCOMPARE(rig.view.line(Screen::Main), QString());
         QCOMPARE(rig.state.DialogueText, Greeting);
         QCOMPARE(rig.view.picture(Screen::Main), picture);
-        QCOMPARE(rig.state.CurrentPlace, place);
+        QCOMPARE(PlaceNames()[rig.state.CurrentPlace], place);
         QCOMPARE(rig.view.statusText(Status::Place), place);
         QCOMPARE(rig.view.statusText(Status::Turns), u"1"_qs);
         QCOMPARE(rig.view.focus, Focus::Search);
@@ -220,13 +219,13 @@ class TestPlayFlow : public QObject {
         const QString answer = u"この時間、店が開いてないので入れません。\r\n"_qs + hours;
         std::get<1>(expected) = answer;
 
-        rig.flow.MoveToPlace(place);
+        rig.flow.MoveToPlace(PlaceIndex(place));
         QCOMPARE(rig.view.log.mid(log.size()),
                  (QStringList{u"line Main "_qs, u"line Main "_qs + answer}));
         QVERIFY(Snapshot(rig.state) == expected);
 
         const QStringList afterClosed = rig.view.log;
-        rig.flow.MoveToPlace(u"公園"_qs);
+        rig.flow.MoveToPlace(PlaceIndex(u"公園"_qs));
         QCOMPARE(rig.view.log, afterClosed);
         QVERIFY(Snapshot(rig.state) == expected);
     }
@@ -252,7 +251,7 @@ class TestPlayFlow : public QObject {
     void openingHoursOfEveryPlace() {
         QFETCH(QString, place);
         QFETCH(QString, hours);
-        QCOMPARE(OpeningHoursText(place), hours);
+        QCOMPARE(OpeningHoursText(PlaceIndex(place)), hours);
         if (hours.isEmpty()) return;
         // The hours said agree with the rule that refuses the player.
         const QRegularExpression said(u"は(\\d+)時から(?:夜中の)?(\\d+)時まで"_qs);
@@ -263,7 +262,8 @@ class TestPlayFlow : public QObject {
                 const int from = match.captured(1).toInt(), to = match.captured(2).toInt();
                 open = from < to ? hour >= from && hour < to : hour >= from || hour < to;
             }
-            QVERIFY2(IsOpen(place, hour) == open, qPrintable(u"%1 at %2"_qs.arg(place).arg(hour)));
+            QVERIFY2(IsOpen(PlaceIndex(place), hour) == open,
+                     qPrintable(u"%1 at %2"_qs.arg(place).arg(hour)));
         }
     }
 
@@ -373,7 +373,7 @@ class TestPlayFlow : public QObject {
         QFETCH(bool, ends);
         FlowRig rig;
         if (history.startsWith(u'c')) {
-            SavedGameIn(rig.files, u"公園"_qs, NoPerson, 30);
+            SavedGameIn(rig.files, u"公園"_qs, PersonId(), 30);
             rig.flow.StartUp();
             rig.flow.ContinueGame();
         } else {
@@ -462,13 +462,12 @@ class TestPlayFlow : public QObject {
         QFETCH(int, slot);
         FlowRig rig;
         EmptyTown(rig);
-        for (int s = 0; s < SlotCount; ++s) rig.state.PlaceSchedule[Park][s] = QString::number(s);
+        for (int s = 0; s < SlotCount; ++s) rig.state.PlaceSchedule[Park][s] = s;
         rig.clock.hourValue = hour;
         rig.flow.SearchPlace();
-        QCOMPARE(rig.state.FacingPerson, QString::number(slot));
+        QCOMPARE(rig.state.FacingPerson, PersonId(slot));
         for (int s = 0; s < SlotCount; ++s)
-            QCOMPARE(rig.state.PersonTable[slot][Field::FirstNote + s],
-                     s == slot ? u"公園"_qs : NoPerson);
+            QCOMPARE(rig.state.PersonTable[slot].metAt[s], s == slot ? PlaceId(Park) : PlaceId());
     }
 
     // A find fills both panels (nobody stocked: the blank stock panel), records the
@@ -478,18 +477,18 @@ class TestPlayFlow : public QObject {
         EmptyTown(rig);
         const QString turnsShown = rig.view.statusText(Status::Turns);
         Meet(rig, 2);
-        const PersonRecord& person = rig.state.PersonTable[2];
-        QCOMPARE(rig.state.FacingPerson, u"2"_qs);
+        const Person& person = rig.state.PersonTable[2];
+        QCOMPARE(rig.state.FacingPerson, PersonId(2));
         QCOMPARE(int(rig.state.MetList[0]), 2);
         QCOMPARE(int(rig.state.MetList[MetCountEntry]), 1);
-        QCOMPARE(person[Field::FirstNote + 4], u"公園"_qs);
+        QCOMPARE(person.metAt[4], PlaceId(Park));
         QCOMPARE(rig.state.TurnCount, 1);
         QCOMPARE(rig.view.statusText(Status::Turns), turnsShown);
 
         QVERIFY(rig.view.stockCleared);
-        QCOMPARE(rig.view.frontPanel.name, person[Field::Name]);
+        QCOMPARE(rig.view.frontPanel.name, person.name);
         for (int k = 0; k < TraitCount; ++k)
-            QCOMPARE(rig.view.frontPanel.values[k], person[Field::FirstTrait + k]);
+            QCOMPARE(rig.view.frontPanel.values[k], QString::number(person.traits[k]));
         QCOMPARE(rig.view.frontPanel.face.size(), 6);
         QVERIFY(!rig.view.frontPanel.face.contains(QString()));
         QCOMPARE(rig.view.log.last(), u"switch Main>Averaging"_qs);
@@ -505,13 +504,13 @@ class TestPlayFlow : public QObject {
         rig.flow.ReturnToMainScreen();
         Meet(rig, 2);
         rig.flow.ReturnToMainScreen();
-        rig.state.PersonTable[4][Field::FirstNote + 4] = NoPerson;
+        rig.state.PersonTable[4].metAt[4].reset();
         Meet(rig, 4);
-        QCOMPARE(rig.state.FacingPerson, u"4"_qs);
+        QCOMPARE(rig.state.FacingPerson, PersonId(4));
         QCOMPARE(int(rig.state.MetList[0]), 4);
         QCOMPARE(int(rig.state.MetList[1]), 2);
         QCOMPARE(int(rig.state.MetList[MetCountEntry]), 2);
-        QCOMPARE(rig.state.PersonTable[4][Field::FirstNote + 4], u"公園"_qs);
+        QCOMPARE(rig.state.PersonTable[4].metAt[4], PlaceId(Park));
         QCOMPARE(rig.state.TurnCount, 3);
     }
 
@@ -534,7 +533,7 @@ class TestPlayFlow : public QObject {
         rig.state.MetList = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 7};
         const auto list = rig.state.MetList;
         Meet(rig, 9);
-        QCOMPARE(rig.state.FacingPerson, u"9"_qs);
+        QCOMPARE(rig.state.FacingPerson, PersonId(9));
         QVERIFY(rig.state.MetList == list);
     }
 
@@ -542,16 +541,16 @@ class TestPlayFlow : public QObject {
     void searchAfterClosing() {
         FlowRig rig;
         rig.beginPlay();
-        rig.flow.MoveToPlace(u"デパート"_qs);
+        rig.flow.MoveToPlace(PlaceIndex(u"デパート"_qs));
         rig.clock.hourValue = 21;
         rig.flow.SearchPlace();  // the generated schedule never waits at a closed place
         QCOMPARE(rig.view.line(Screen::Main), NobodyHereMessage);
         QCOMPARE(rig.state.TurnCount, 2);
 
-        rig.state.PlaceSchedule[Store][7] = u"5"_qs;
+        rig.state.PlaceSchedule[Store][7] = 5;
         rig.flow.SearchPlace();
-        QCOMPARE(rig.state.FacingPerson, u"5"_qs);
-        QCOMPARE(rig.state.PersonTable[5][Field::FirstNote + 7], u"デパート"_qs);
+        QCOMPARE(rig.state.FacingPerson, PersonId(5));
+        QCOMPARE(rig.state.PersonTable[5].metAt[7], PlaceId(Store));
         QCOMPARE(rig.view.visible, Screen::Averaging);
     }
 
@@ -559,8 +558,8 @@ class TestPlayFlow : public QObject {
     void searchAtUnknownPlaceFindsNobody() {
         FlowRig rig;
         rig.beginPlay();
-        for (auto& place : rig.state.PlaceSchedule) place.fill(u"1"_qs);
-        rig.state.CurrentPlace = u"屋上"_qs;
+        for (auto& place : rig.state.PlaceSchedule) place.fill(1);
+        rig.state.CurrentPlace = PlaceIndex(u"屋上"_qs);
         const auto met = rig.state.MetList;
         rig.flow.SearchPlace();
         QCOMPARE(rig.state.DialogueText, NobodyHereMessage);
@@ -599,10 +598,10 @@ class TestPlayFlow : public QObject {
         EmptyTown(rig);
         Meet(rig, 2);
         rig.flow.StockFacingPerson();
-        QCOMPARE(rig.state.StockedPerson, u"2"_qs);
+        QCOMPARE(rig.state.StockedPerson, PersonId(2));
         QCOMPARE(rig.view.stockPanel, rig.view.frontPanel);
         QCOMPARE(rig.state.TurnCount, 2);
-        QCOMPARE(rig.view.statusText(Status::Stock), NoPerson);
+        QCOMPARE(rig.view.statusText(Status::Stock), NoValueText);
 
         const QStringList log = rig.view.log;
         const auto stocked = Snapshot(rig.state);
@@ -612,7 +611,7 @@ class TestPlayFlow : public QObject {
         QVERIFY(Snapshot(rig.state) == stocked);
 
         rig.flow.ReleaseStock();
-        QCOMPARE(rig.state.StockedPerson, NoPerson);
+        QCOMPARE(rig.state.StockedPerson, PersonId());
         QVERIFY(rig.view.stockCleared);
         QCOMPARE(rig.view.log.last(), u"panel Stock cleared"_qs);
         QCOMPARE(rig.state.TurnCount, 3);
@@ -630,12 +629,12 @@ class TestPlayFlow : public QObject {
     void stockReplacesAnother() {
         FlowRig rig;
         EmptyTown(rig);
-        rig.state.StockedPerson = u"7"_qs;
+        rig.state.StockedPerson = 7;
         Meet(rig, 2);
-        QCOMPARE(rig.view.stockPanel.name, rig.state.PersonTable[7][Field::Name]);
+        QCOMPARE(rig.view.stockPanel.name, rig.state.PersonTable[7].name);
         QCOMPARE(rig.view.stockPanel.face.size(), 6);
         rig.flow.StockFacingPerson();
-        QCOMPARE(rig.state.StockedPerson, u"2"_qs);
+        QCOMPARE(rig.state.StockedPerson, PersonId(2));
         QCOMPARE(rig.view.stockPanel, rig.view.frontPanel);
         QVERIFY(rig.dialogs.questions.isEmpty());
         QCOMPARE(rig.state.TurnCount, 2);
@@ -666,20 +665,20 @@ class TestPlayFlow : public QObject {
         QFETCH(QString, colours);
         FlowRig rig;
         EmptyTown(rig);
-        rig.state.PersonTable[2][Field::FirstTrait + Trait] = QString::number(front);
-        rig.state.PersonTable[7][Field::FirstTrait + Trait] = QString::number(stock);
-        Recount(rig.state);
-        rig.state.StockedPerson = u"7"_qs;
+        rig.state.PersonTable[2].traits[Trait] = front;
+        rig.state.PersonTable[7].traits[Trait] = stock;
+        RecountFixesLeft(rig.state);
+        rig.state.StockedPerson = 7;
         Meet(rig, 2);
         const QStringList before = rig.view.log;
 
         rig.flow.AverageTraitButton(Trait);
-        QCOMPARE(int(rig.state.ChosenField), Field::FirstTrait + Trait);
+        QCOMPARE(int(rig.state.ChosenField), FirstTraitField + Trait);
         QCOMPARE(rig.view.log.mid(before.size()), QStringList{u"row %1"_qs.arg(Trait)});
         const AveragingResult& row = rig.view.averagedRows.last();
         QCOMPARE(row.trait, Trait);
-        QCOMPARE(row.frontText, frontShown);
-        QCOMPARE(row.stockText, stockShown);
+        QCOMPARE(QString::number(row.frontValue), frontShown);
+        QCOMPARE(QString::number(row.stockValue), stockShown);
         const auto colour = [](QChar c) {
             return c == u'B'   ? LabelColour::Balanced
                    : c == u'U' ? LabelColour::Unbalanced
@@ -692,22 +691,22 @@ class TestPlayFlow : public QObject {
     }
 
     void averagingRefused_data() {
-        QTest::addColumn<QString>("stocked");
+        QTest::addColumn<int>("stocked");  // -1: nobody
         QTest::addColumn<QString>("message");
-        QTest::newRow("the person in front is stocked") << u"2"_qs << SelfAveragingMessage;
-        QTest::newRow("nobody stocked") << NoPerson << NoPartnerMessage;
+        QTest::newRow("the person in front is stocked") << 2 << SelfAveragingMessage;
+        QTest::newRow("nobody stocked") << -1 << NoPartnerMessage;
     }
     // A refused averaging shows its message and changes no value, label or turn.
     void averagingRefused() {
-        QFETCH(QString, stocked);
+        QFETCH(int, stocked);
         QFETCH(QString, message);
         FlowRig rig;
         EmptyTown(rig);
-        rig.state.StockedPerson = stocked;
+        rig.state.StockedPerson = stocked < 0 ? PersonId() : PersonId(stocked);
         Meet(rig, 2);
         const QStringList log = rig.view.log;
         auto expected = Snapshot(rig.state);
-        std::get<3>(expected) = Field::FirstTrait + Trait;  // the button names the trait first
+        std::get<3>(expected) = FirstTraitField + Trait;  // the button names the trait first
         rig.flow.AverageTraitButton(Trait);
         QCOMPARE(rig.dialogs.messages, QStringList{message});
         QCOMPARE(rig.view.log, log);
@@ -728,9 +727,9 @@ class TestPlayFlow : public QObject {
         EmptyTown(rig);
         if (personsLeft > 0) {
             BalanceEveryone(rig.state);
-            rig.state.PersonTable[2][Field::FirstTrait] = u"49"_qs;
-            rig.state.PersonTable[7][Field::FirstTrait] = u"51"_qs;
-            Recount(rig.state);
+            rig.state.PersonTable[2].traits[0] = 49;
+            rig.state.PersonTable[7].traits[0] = 51;
+            RecountFixesLeft(rig.state);
             rig.state.PersonsLeft = std::int16_t(personsLeft);
         }
         Meet(rig, 2);
@@ -741,7 +740,7 @@ class TestPlayFlow : public QObject {
         QVERIFY(rig.state.PersonsLeft >= 1);
         QCOMPARE(rig.view.line(Screen::Main), QString());
         QCOMPARE(rig.view.picture(Screen::Main), u"公園夜"_qs);
-        QCOMPARE(rig.view.statusText(Status::Stock), rig.state.PersonTable[2][Field::Name]);
+        QCOMPARE(rig.view.statusText(Status::Stock), rig.state.PersonTable[2].name);
         QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(rig.state.PersonsLeft));
         QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(rig.state.ItemsLeft));
         QCOMPARE(rig.view.statusText(Status::Turns), u"2"_qs);
@@ -885,7 +884,7 @@ class TestPlayFlow : public QObject {
             const auto before = Snapshot(rig.state);
             const QStringList messages = rig.dialogs.messages;
             rig.flow.SearchPlace();
-            rig.flow.MoveToPlace(u"コンビニ"_qs);
+            rig.flow.MoveToPlace(PlaceIndex(u"コンビニ"_qs));
             rig.flow.OpenPersonalData();
             rig.flow.NextSaying();
             rig.flow.ShowRanking();

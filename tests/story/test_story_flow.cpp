@@ -116,7 +116,8 @@ class TestStoryFlow : public QObject {
         QFETCH(int, hour);
         QFETCH(QString, picture);
         FlowRig rig;
-        const GameState saved = SavedGameIn(rig.files, place, stocked, 4321);
+        const GameState saved =
+            SavedGameIn(rig.files, place, stocked == u"--"_qs ? PersonId() : stocked.toInt(), 4321);
         rig.clock.hourValue = hour;
         rig.flow.StartUp();
         rig.flow.ContinueGame();
@@ -129,7 +130,7 @@ class TestStoryFlow : public QObject {
         QVERIFY(!rig.view.lines.count(Screen::Story));
         QCOMPARE(rig.view.picture(Screen::Main), picture);
         const QString stockName =
-            stocked == NoPerson ? NoPerson : saved.PersonTable[stocked.toInt()][Field::Name];
+            stocked == u"--"_qs ? NoValueText : saved.PersonTable[stocked.toInt()].name;
         QCOMPARE(rig.view.statusText(Status::Place), place);
         QCOMPARE(rig.view.statusText(Status::Stock), stockName);
         QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(saved.PersonsLeft));
@@ -229,7 +230,7 @@ class TestStoryFlow : public QObject {
         QVERIFY(WorldFault(rig.state).isEmpty());
         QVERIFY(rig.state.PersonsLeft > 0);
         QCOMPARE(rig.view.statusText(Status::Place), u"公園"_qs);
-        QCOMPARE(rig.view.statusText(Status::Stock), NoPerson);
+        QCOMPARE(rig.view.statusText(Status::Stock), NoValueText);
         QCOMPARE(rig.view.statusText(Status::PersonsLeft), QString::number(rig.state.PersonsLeft));
         QCOMPARE(rig.view.statusText(Status::ItemsLeft), QString::number(rig.state.ItemsLeft));
         QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);

@@ -24,7 +24,7 @@ void PlayWholeGame(FlowRig& rig) {
     ReadTo(rig, PlayStep);
     // Somebody stocked, two met, a saying, some turns.
     rig.flow.NextSaying();
-    rig.state.StockedPerson = u"3"_qs;
+    rig.state.StockedPerson = 3;
     rig.state.MetList[0] = 3;
     rig.state.MetList[1] = 5;
     rig.state.MetList[MetCountEntry] = 2;
@@ -285,8 +285,9 @@ class TestStoryReplay : public QObject {
         rig.random.queue = {0.5, 0.1};
         rig.flow.NextSaying();
         rig.flow.NextSaying();
-        rig.flow.MoveToPlace(u"カフェ"_qs);
-        const QStringList said{Greeting, Saying(31), Saying(7), ClosedAnswer(u"カフェ"_qs)};
+        rig.flow.MoveToPlace(PlaceIndex(u"カフェ"_qs));
+        const QStringList said{Greeting, Saying(31), Saying(7),
+                               ClosedAnswer(PlaceIndex(u"カフェ"_qs))};
         QCOMPARE(rig.view.lines[Screen::Main].filter(QRegularExpression(u"."_qs)), said);
         const auto before = Snapshot(rig.state);
 
@@ -299,7 +300,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), said[1]);
         rig.flow.HistoryForward();
         rig.flow.HistoryForward();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(u"カフェ"_qs));
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(PlaceIndex(u"カフェ"_qs)));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         QVERIFY(Snapshot(rig.state) == before);
         QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);
@@ -310,15 +311,15 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         rig.flow.HistoryBack();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(u"カフェ"_qs));
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(PlaceIndex(u"カフェ"_qs)));
 
         // Leaving the main screen leaves the history; the empty line after a
         // move has the last thing said just behind it.
-        rig.flow.MoveToPlace(u"コンビニ"_qs);
+        rig.flow.MoveToPlace(PlaceIndex(u"コンビニ"_qs));
         QCOMPARE(rig.view.line(Screen::Main), QString());
         rig.flow.HistoryBack();
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
-        rig.state.PlaceSchedule[PlaceIndex(u"コンビニ"_qs)][CurrentSlot(rig.clock)] = u"2"_qs;
+        rig.state.PlaceSchedule[PlaceIndex(u"コンビニ"_qs)][CurrentSlot(rig.clock)] = 2;
         rig.flow.SearchPlace();
         QCOMPARE(rig.view.visible, Screen::Averaging);
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
@@ -347,13 +348,13 @@ class TestStoryReplay : public QObject {
         while (rig.state.StoryStep < PlayStep) rig.flow.AdvanceStory();
         QCOMPARE(rig.view.visible, Screen::Main);
         QCOMPARE(rig.state.TurnCount, 0);
-        QCOMPARE(rig.state.StockedPerson, NoPerson);
+        QCOMPARE(rig.state.StockedPerson, PersonId());
         QCOMPARE(rig.state.MetList[MetCountEntry], 0);
-        QCOMPARE(rig.state.CurrentPlace, u"公園"_qs);
+        QCOMPARE(PlaceNames()[rig.state.CurrentPlace], u"公園"_qs);
         QVERIFY(rig.state.PersonsLeft > 0);
         QVERIFY(WorldFault(rig.state).isEmpty());
         QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);
-        QCOMPARE(rig.view.statusText(Status::Stock), NoPerson);
+        QCOMPARE(rig.view.statusText(Status::Stock), NoValueText);
         QVERIFY(rig.state.RankingTable == ranking);
         // Nothing of the last game to look back on.
         rig.flow.HistoryBack();

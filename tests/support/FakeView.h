@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "model/Places.h"
 #include "story/GameView.h"
 
 // The person the flow handed to a panel or the personal-data screen.
@@ -115,7 +116,7 @@ class FakeView final : public GameView {
         log << QStringLiteral("quit");
     }
 
-    void showPanel(Panel panel, const PersonRecord& person) override {
+    void showPanel(Panel panel, const Person& person) override {
         ShownPerson shown = filled(person);
         shown.face = faceOf(person);
         (panel == Panel::Stock ? stockPanel : frontPanel) = shown;
@@ -131,12 +132,13 @@ class FakeView final : public GameView {
         averagedRows << r;
         log << QStringLiteral("row %1").arg(r.trait);
     }
-    void showPersonalData(const PersonRecord& person) override {
+    void showPersonalData(const Person& person) override {
         personal = filled(person);
-        personal.gender = person[Field::Gender];
-        for (int s = 0; s < SlotCount; ++s) personal.notes << person[Field::FirstNote + s];
+        personal.gender = GenderText(person.gender);
+        for (PlaceId place : person.metAt)
+            personal.notes << (place ? PlaceNames()[*place] : QStringLiteral("--"));
         personal.face = faceOf(person);
-        log << QStringLiteral("personal %1").arg(person[Field::Name]);
+        log << QStringLiteral("personal %1").arg(person.name);
     }
 
     static QString name(Screen screen) {
@@ -150,15 +152,13 @@ class FakeView final : public GameView {
         const auto it = map.find(key);
         return it == map.end() ? QString() : it->second;
     }
-    static ShownPerson filled(const PersonRecord& person) {
+    static ShownPerson filled(const Person& person) {
         ShownPerson shown;
-        shown.name = person[Field::Name];
-        for (int k = 0; k < TraitCount; ++k) shown.values << person[Field::FirstTrait + k];
+        shown.name = person.name;
+        for (int value : person.traits) shown.values << QString::number(value);
         return shown;
     }
-    static QStringList faceOf(const PersonRecord& person) {
-        QStringList keys;
-        for (int f = Field::Contour; f <= Field::Hair; ++f) keys << person[f];
-        return keys;
+    static QStringList faceOf(const Person& person) {
+        return QStringList(person.face.begin(), person.face.end());
     }
 };

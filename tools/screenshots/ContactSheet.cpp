@@ -277,7 +277,7 @@ QImage worldFaces(quint64 seed) {
     heading(painter, u"ten people of a world (seed "_qs + QString::number(seed) + u')',
             logical.width());
     for (int p = 0; p < PersonCount; ++p) {
-        const PersonRecord& person = state.PersonTable[p];
+        const Person& person = state.PersonTable[p];
         const QPoint corner(Gap + (p % cols) * (cellW + Gap), top + (p / cols) * (cellH + Gap));
         QPixmap face(QSize(86, 86) * Scale);
         face.setDevicePixelRatio(Scale);
@@ -288,11 +288,11 @@ QImage worldFaces(quint64 seed) {
         painter.setPen(TextColour);
         painter.setFont(sheetFont(9, true));
         painter.drawText(QRect(corner.x(), faceRect.bottom() + 4, cellW, 16), Qt::AlignHCenter,
-                         QString::number(p) + u"  "_qs + person[Field::Name] + u"（"_qs +
-                             person[Field::Gender] + u"）"_qs);
+                         QString::number(p) + u"  "_qs + person.name + u"（"_qs +
+                             GenderText(person.gender) + u"）"_qs);
         painter.setFont(sheetFont(7));
         QStringList parts;
-        for (int f = Field::Contour; f <= Field::Hair; ++f) parts << person[f];
+        for (const QString& key : person.face) parts << key;
         painter.drawText(QRect(corner.x(), faceRect.bottom() + 21, cellW, 14), Qt::AlignHCenter,
                          parts.join(u' '));
     }

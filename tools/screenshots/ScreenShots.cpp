@@ -38,16 +38,16 @@ void sampleGame(GameState& state) {
     const std::array<int, 4> slots{3, 4, 3, 6};
     for (size_t i = 0; i < met.size(); ++i) {
         state.MetList[i] = std::int16_t(met[i]);
-        state.PersonTable[met[i]][Field::FirstNote + slots[i]] = PlaceNames()[int(i) % 3];
+        state.PersonTable[met[i]].metAt[slots[i]] = int(i) % 3;
     }
     state.MetList[MetCountEntry] = std::int16_t(met.size());
-    state.StockedPerson = QString::number(met[1]);
-    state.FacingPerson = QString::number(met[3]);
-    state.CurrentPlace = PlaceNames()[0];
+    state.StockedPerson = met[1];
+    state.FacingPerson = met[3];
+    state.CurrentPlace = 0;
     // Two traits already averaged: both people stand at 50 there.
-    for (int field : {Field::FirstTrait + 1, Field::FirstTrait + 9}) {
-        state.PersonTable[met[1]][field] = u"50"_qs;
-        state.PersonTable[met[3]][field] = u"50"_qs;
+    for (int trait : {1, 9}) {
+        state.PersonTable[met[1]].traits[trait] = BalancedValue;
+        state.PersonTable[met[3]].traits[trait] = BalancedValue;
     }
     state.TurnCount = 23;
 }
@@ -66,9 +66,8 @@ void fillStory(GameView& view) {
 
 void fillMain(Screens& screens, GameView& view, const GameState& state) {
     view.showPicture(GameView::Picture::Place, PlacePictureKey(state.CurrentPlace, Hour));
-    view.setStatus(GameView::Status::Place, state.CurrentPlace);
-    view.setStatus(GameView::Status::Stock,
-                   state.PersonTable[PersonIndex(state.StockedPerson)][Field::Name]);
+    view.setStatus(GameView::Status::Place, PlaceNames()[state.CurrentPlace]);
+    view.setStatus(GameView::Status::Stock, state.PersonTable[*state.StockedPerson].name);
     view.setStatus(GameView::Status::PersonsLeft, QString::number(state.PersonsLeft));
     view.setStatus(GameView::Status::ItemsLeft, QString::number(state.ItemsLeft));
     view.setStatus(GameView::Status::Turns, QString::number(state.TurnCount));
@@ -79,8 +78,8 @@ void fillMain(Screens& screens, GameView& view, const GameState& state) {
 }
 
 void fillAveraging(GameView& view, const GameState& state) {
-    view.showPanel(GameView::Panel::Stock, state.PersonTable[PersonIndex(state.StockedPerson)]);
-    view.showPanel(GameView::Panel::Front, state.PersonTable[PersonIndex(state.FacingPerson)]);
+    view.showPanel(GameView::Panel::Stock, state.PersonTable[*state.StockedPerson]);
+    view.showPanel(GameView::Panel::Front, state.PersonTable[*state.FacingPerson]);
 }
 
 }  // namespace
