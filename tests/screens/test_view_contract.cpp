@@ -110,27 +110,53 @@ const QString FrontFace = u"Form平均化画面/Picture目の前"_qs;
 const QString StockFace = u"Form平均化画面/Pictureストック"_qs;
 const QStringList NoValues(TraitCount, NoPerson);
 
-// One call of the view (or a few, where a call needs something before it) and
-// what it must make of the widgets.
+// The screen a page is, for the recorder, which keeps what it is told by screen.
+Screen ScreenOf(const QString& path) {
+    static const QMap<QString, Screen> screens{{u"Formタイトル画面"_qs, Screen::Title},
+                                               {u"Formイベント画面"_qs, Screen::Story},
+                                               {u"Formメイン画面"_qs, Screen::Main},
+                                               {u"Form平均化画面"_qs, Screen::Averaging},
+                                               {u"Form情報画面"_qs, Screen::PersonalData}};
+    const QString page = path.section(u'/', 0, 0);
+    if (!screens.contains(page)) qFatal("no screen %s", qPrintable(page));
+    return screens.value(page);
+}
+
+// One call of the view (or a few, where a call needs something before it), what
+// it must make of the widgets, and what the recorder the flow's tests read must
+// have kept of it: the two sides of the seam, from one expectation.
 struct ViewCall {
     const char* name;
     std::function<void(GameView&)> call;
-    std::function<void(QWidget& window)> check;
+    std::function<void(QWidget& window)> shown;
+    std::function<void(const FakeView& recorder)> recorded;
 };
 
-// A text set by `call` shows on the label at `path` and on no other label.
+// A text set by `call` shows on the label at `path` and on no other label; the
+// recorder keeps it where `kept` reads.
 ViewCall TextCall(const char* name, const QString& path,
-                  std::function<void(GameView&, const QString&)> call) {
+                  std::function<void(GameView&, const QString&)> call,
+                  std::function<QString(const FakeView&)> kept) {
     const QString text = u"≪"_qs + QString::fromUtf8(name) + u"≫"_qs;
-    return {name, [call, text](GameView& view) { call(view, text); },
-            [path, text](QWidget& window) {
-                QCOMPARE(LabelsShowing(window, text), QStringList{path});
-            }};
+    return {
+        name, [call, text](GameView& view) { call(view, text); },
+        [path, text](QWidget& window) { QCOMPARE(LabelsShowing(window, text), QStringList{path}); },
+        [kept, text](const FakeView& recorder) { QCOMPARE(kept(recorder), text); }};
 }
 
 ViewCall StatusCall(const char* name, Status which, const QString& label) {
-    return TextCall(name, u"Formメイン画面/"_qs + label,
-                    [which](GameView& view, const QString& text) { view.setStatus(which, text); });
+    return TextCall(
+        name, u"Formメイン画面/"_qs + label,
+        [which](GameView& view, const QString& text) { view.setStatus(which, text); },
+        [which](const FakeView& recorder) { return recorder.statusText(which); });
+}
+
+// A dialogue line: on the screen of its label for both sides.
+ViewCall LineCall(const char* name, Line which, const QString& path) {
+    return TextCall(
+        name, path,
+        [which](GameView& view, const QString& text) { view.setDialogueLine(which, text); },
+        [path](const FakeView& recorder) { return recorder.line(ScreenOf(path)); });
 }
 
 // The title's ranking, which takes the keyboard only when a game has ended.
@@ -148,6 +174,10 @@ ViewCall SwitchCall(const char* name, Screen from, Screen to, Focus focus, const
             [=](QWidget& window) {
                 QCOMPARE(PageShown(window), page);
                 QCOMPARE(PathOf(window.focusWidget()), focused);
+            },
+            [=](const FakeView& recorder) {
+                QCOMPARE(recorder.visible, ScreenOf(page));
+                QCOMPARE(recorder.focus, focus);
             }};
 }
 
@@ -159,7 +189,11 @@ ViewCall FocusCall(const char* name, Screen on, Focus focus, const QString& focu
                 view.switchScreen(Screen::Title, on, Focus::None);
                 view.setFocus(focus);
             },
-            [=](QWidget& window) { QCOMPARE(PathOf(window.focusWidget()), focused); }};
+            [=](QWidget& window) { QCOMPARE(PathOf(window.focusWidget()), focused); },
+            [=](const FakeView& recorder) {
+                QCOMPARE(recorder.visible, ScreenOf(focused));
+                QCOMPARE(recorder.focus, focus);
+            }};
 }
 
 // A picture element shows key, and no other element does.
@@ -172,27 +206,42 @@ ViewCall PictureCall(const char* name, Picture which, const QString& key, const 
                         if (image->key() == key) showing << PathOf(image);
                 QCOMPARE(showing, QStringList{path});
                 QVERIFY(!At<PictureImage>(window, path)->currentPixmap().isNull());
+            },
+            [=](const FakeView& recorder) {
+                QCOMPARE(recorder.pictures, (std::map<Screen, QString>{{ScreenOf(path), key}}));
             }};
 }
 
 // A line looked back on: that line in its tint, described as history; the
 // other line as it was made.
 ViewCall LookCall(const char* name, Line which, LineLook look, const QString& tinted) {
+    static const QStringList lines{u"Formイベント画面/Label台詞"_qs,
+                                   u"Formメイン画面/Label台詞"_qs};
     return {name,
             [=](GameView& view) {
                 view.setLineLook(which, LineLook::History);
                 if (look == LineLook::Present) view.setLineLook(which, LineLook::Present);
             },
             [=](QWidget& window) {
-                for (const QString& path :
-                     {u"Formイベント画面/Label台詞"_qs, u"Formメイン画面/Label台詞"_qs}) {
+                for (const QString& path : lines) {
                     const QLabel* line = At<QLabel>(window, path);
                     const bool history = path == tinted;
                     QVERIFY2((line->palette().color(QPalette::WindowText) != Qt::white) == history,
                              qPrintable(path));
                     QCOMPARE(line->accessibleDescription(), history ? u"履歴"_qs : QString());
                 }
+            },
+            [=](const FakeView& recorder) {
+                for (const QString& path : lines)
+                    QCOMPARE(recorder.look(ScreenOf(path)),
+                             path == tinted ? LineLook::History : LineLook::Present);
             }};
+}
+
+// The name and values the recorder kept of a person.
+void RecordedAs(const ShownPerson& kept, const ShownPerson& person) {
+    QCOMPARE(kept.name, person.name);
+    QCOMPARE(kept.values, person.values);
 }
 
 // A panel shows the person's name, values and face; the other panel keeps the
@@ -202,6 +251,9 @@ ViewCall PanelCall(const char* name, Panel panel) {
     const auto paths = [](Panel which) {
         return which == Panel::Stock ? std::tuple(StockName, StockValues, StockFace)
                                      : std::tuple(FrontName, FrontValues, FrontFace);
+    };
+    const auto kept = [](const FakeView& recorder, Panel which) {
+        return which == Panel::Stock ? recorder.stockPanel : recorder.frontPanel;
     };
     return {name,
             [=](GameView& view) {
@@ -217,31 +269,134 @@ ViewCall PanelCall(const char* name, Panel panel) {
                 QCOMPARE(At<QLabel>(window, otherName)->text(), other.name);
                 QCOMPARE(Values(window, otherValues), other.values);
                 QVERIFY(FaceDrawn(window, face));
+            },
+            [=](const FakeView& recorder) {
+                RecordedAs(kept(recorder, panel), Shown(TestPerson(3)));
+                RecordedAs(kept(recorder, otherPanel), Shown(TestPerson(5)));
             }};
 }
 
+// Row 9 of both panels, each side its own new value; the other rows as they were.
+ViewCall AveragedRowCall() {
+    AveragingResult result;
+    result.carriedOut = true;
+    result.trait = 9;
+    result.stockText = u"48"_qs;
+    result.frontText = u"49"_qs;
+    result.stockColour = result.frontColour = LabelColour::Unbalanced;
+    return {"averaged row",
+            [result](GameView& view) {
+                view.showPanel(Panel::Stock, TestPerson(3));
+                view.showPanel(Panel::Front, TestPerson(5));
+                view.showAveragedRow(result);
+            },
+            [](QWidget& window) {
+                QStringList stock = Shown(TestPerson(3)).values;
+                QStringList front = Shown(TestPerson(5)).values;
+                stock[9] = u"48"_qs;
+                front[9] = u"49"_qs;
+                QCOMPARE(Values(window, StockValues), stock);
+                QCOMPARE(Values(window, FrontValues), front);
+            },
+            [](const FakeView& recorder) {
+                QCOMPARE(recorder.averagedRows.size(), 1);
+                const AveragingResult& kept = recorder.averagedRows.first();
+                QCOMPARE(kept.trait, 9);
+                QCOMPARE(kept.stockText, u"48"_qs);
+                QCOMPARE(kept.frontText, u"49"_qs);
+            }};
+}
+
+ViewCall ClearStockCall() {
+    return {"clear stock panel",
+            [](GameView& view) {
+                view.showPanel(Panel::Stock, TestPerson(3));
+                view.showPanel(Panel::Front, TestPerson(5));
+                view.clearStockPanel();
+            },
+            [](QWidget& window) {
+                QCOMPARE(At<QLabel>(window, StockName)->text(), NoStockName);
+                QCOMPARE(Values(window, StockValues), NoValues);
+                QVERIFY(!FaceDrawn(window, StockFace));
+                QCOMPARE(At<QLabel>(window, FrontName)->text(), Shown(TestPerson(5)).name);
+                QCOMPARE(Values(window, FrontValues), Shown(TestPerson(5)).values);
+                QVERIFY(FaceDrawn(window, FrontFace));
+            },
+            [](const FakeView& recorder) {
+                QVERIFY(recorder.stockCleared);
+                QVERIFY(recorder.stockPanel == ShownPerson{});
+                RecordedAs(recorder.frontPanel, Shown(TestPerson(5)));
+            }};
+}
+
+ViewCall PersonalDataCall() {
+    return {
+        "personal data", [](GameView& view) { view.showPersonalData(TestPerson(6)); },
+        [](QWidget& window) {
+            const ShownPerson person = Shown(TestPerson(6));
+            QCOMPARE(LabelsShowing(window, person.name), QStringList{u"Form情報画面/Label名前"_qs});
+            QCOMPARE(At<QLabel>(window, u"Form情報画面/Label性別"_qs)->text(), person.gender);
+            QCOMPARE(Values(window, u"Form情報画面/Label数値"_qs), person.values);
+            QStringList notes;
+            for (const char* box : {"Label03", "Label36", "Label69", "Label912", "Label1215",
+                                    "Label1518", "Label1821", "Label2124"})
+                notes << At<QLabel>(window, u"Form情報画面/"_qs + QString::fromLatin1(box))->text();
+            QCOMPARE(notes, person.notes);
+            QVERIFY(FaceDrawn(window, u"Form情報画面/Picture顔"_qs));
+        },
+        [](const FakeView& recorder) {
+            const ShownPerson person = Shown(TestPerson(6));
+            RecordedAs(recorder.personal, person);
+            QCOMPARE(recorder.personal.gender, person.gender);
+            QCOMPARE(recorder.personal.notes, person.notes);
+        }};
+}
+
+ViewCall SkipTimerCall(bool running) {
+    return {running ? "skip timer on" : "skip timer off",
+            [running](GameView& view) {
+                view.runSkipTimer(true);
+                view.runSkipTimer(running);
+            },
+            [running](QWidget& window) {
+                QCOMPARE(Element<QTimer>(window, u"Timerスキップ"_qs)->isActive(), running);
+                QVERIFY(Element<QTimer>(window, u"Timer1"_qs)->isActive());
+            },
+            [running](const FakeView& recorder) { QCOMPARE(recorder.skipTimer, running); }};
+}
+
+ViewCall TitleIntervalCall() {
+    return {"title timer interval", [](GameView& view) { view.setTitleTimerInterval(1234); },
+            [](QWidget& window) {
+                QCOMPARE(Element<QTimer>(window, u"Timer1"_qs)->interval(), 1234);
+                QVERIFY(Element<QTimer>(window, u"Timerスキップ"_qs)->interval() != 1234);
+                QVERIFY(Element<QTimer>(window, u"Timer時刻"_qs)->interval() != 1234);
+            },
+            [](const FakeView& recorder) { QCOMPARE(recorder.titleInterval, 1234); }};
+}
+
 QList<ViewCall> Calls() {
-    QList<ViewCall> calls{
+    const QString storyLine = u"Formイベント画面/Label台詞"_qs;
+    const QString mainLine = u"Formメイン画面/Label台詞"_qs;
+    return {
         StatusCall("status Place", Status::Place, u"Label場所"_qs),
         StatusCall("status Stock", Status::Stock, u"Labelストック"_qs),
         StatusCall("status PersonsLeft", Status::PersonsLeft, u"Label残り修正人数"_qs),
         StatusCall("status ItemsLeft", Status::ItemsLeft, u"Label残り修正項目"_qs),
         StatusCall("status Turns", Status::Turns, u"Labelターン"_qs),
         StatusCall("status Clock", Status::Clock, u"Label時刻"_qs),
+        LineCall("line Story", Line::Story, storyLine),
+        LineCall("line Main", Line::Main, mainLine),
         TextCall(
-            "line Story", u"Formイベント画面/Label台詞"_qs,
-            [](GameView& view, const QString& text) { view.setDialogueLine(Line::Story, text); }),
+            "story hint", u"Formイベント画面/Label案内"_qs,
+            [](GameView& view, const QString& text) { view.setStoryHint(text); },
+            [](const FakeView& recorder) { return recorder.storyHint; }),
         TextCall(
-            "line Main", u"Formメイン画面/Label台詞"_qs,
-            [](GameView& view, const QString& text) { view.setDialogueLine(Line::Main, text); }),
-        TextCall("story hint", u"Formイベント画面/Label案内"_qs,
-                 [](GameView& view, const QString& text) { view.setStoryHint(text); }),
-        TextCall("title ranking", u"Formタイトル画面/Labelランキング"_qs,
-                 [](GameView& view, const QString& text) { view.setTitleRanking(text); }),
-        LookCall("look Story History", Line::Story, LineLook::History,
-                 u"Formイベント画面/Label台詞"_qs),
-        LookCall("look Main History", Line::Main, LineLook::History,
-                 u"Formメイン画面/Label台詞"_qs),
+            "title ranking", u"Formタイトル画面/Labelランキング"_qs,
+            [](GameView& view, const QString& text) { view.setTitleRanking(text); },
+            [](const FakeView& recorder) { return recorder.titleRanking; }),
+        LookCall("look Story History", Line::Story, LineLook::History, storyLine),
+        LookCall("look Main History", Line::Main, LineLook::History, mainLine),
         LookCall("look Story Present", Line::Story, LineLook::Present, QString()),
         LookCall("look Main Present", Line::Main, LineLook::Present, QString()),
         PictureCall("picture TitleFrame", Picture::TitleFrame, TitleFrameKey(3),
@@ -277,83 +432,20 @@ QList<ViewCall> Calls() {
         FocusCall("focus None", Screen::Main, Focus::None, u"Formメイン画面"_qs),
         PanelCall("panel Stock", Panel::Stock),
         PanelCall("panel Front", Panel::Front),
+        ClearStockCall(),
+        AveragedRowCall(),
+        PersonalDataCall(),
+        SkipTimerCall(true),
+        SkipTimerCall(false),
+        TitleIntervalCall(),
     };
-    calls << ViewCall{"clear stock panel",
-                      [](GameView& view) {
-                          view.showPanel(Panel::Stock, TestPerson(3));
-                          view.showPanel(Panel::Front, TestPerson(5));
-                          view.clearStockPanel();
-                      },
-                      [](QWidget& window) {
-                          QCOMPARE(At<QLabel>(window, StockName)->text(), NoStockName);
-                          QCOMPARE(Values(window, StockValues), NoValues);
-                          QVERIFY(!FaceDrawn(window, StockFace));
-                          QCOMPARE(At<QLabel>(window, FrontName)->text(),
-                                   Shown(TestPerson(5)).name);
-                          QCOMPARE(Values(window, FrontValues), Shown(TestPerson(5)).values);
-                          QVERIFY(FaceDrawn(window, FrontFace));
-                      }};
-    // Row 9 of both panels, each side its own new value; the other rows as they were.
-    calls << ViewCall{"averaged row",
-                      [](GameView& view) {
-                          view.showPanel(Panel::Stock, TestPerson(3));
-                          view.showPanel(Panel::Front, TestPerson(5));
-                          AveragingResult result;
-                          result.carriedOut = true;
-                          result.trait = 9;
-                          result.stockText = u"48"_qs;
-                          result.frontText = u"49"_qs;
-                          result.stockColour = result.frontColour = LabelColour::Unbalanced;
-                          view.showAveragedRow(result);
-                      },
-                      [](QWidget& window) {
-                          QStringList stock = Shown(TestPerson(3)).values;
-                          QStringList front = Shown(TestPerson(5)).values;
-                          stock[9] = u"48"_qs;
-                          front[9] = u"49"_qs;
-                          QCOMPARE(Values(window, StockValues), stock);
-                          QCOMPARE(Values(window, FrontValues), front);
-                      }};
-    calls << ViewCall{
-        "personal data", [](GameView& view) { view.showPersonalData(TestPerson(6)); },
-        [](QWidget& window) {
-            const ShownPerson person = Shown(TestPerson(6));
-            QCOMPARE(LabelsShowing(window, person.name), QStringList{u"Form情報画面/Label名前"_qs});
-            QCOMPARE(At<QLabel>(window, u"Form情報画面/Label性別"_qs)->text(), person.gender);
-            QCOMPARE(Values(window, u"Form情報画面/Label数値"_qs), person.values);
-            QStringList notes;
-            for (const char* box : {"Label03", "Label36", "Label69", "Label912", "Label1215",
-                                    "Label1518", "Label1821", "Label2124"})
-                notes << At<QLabel>(window, u"Form情報画面/"_qs + QString::fromLatin1(box))->text();
-            QCOMPARE(notes, person.notes);
-            QVERIFY(FaceDrawn(window, u"Form情報画面/Picture顔"_qs));
-        }};
-    for (const bool running : {true, false})
-        calls << ViewCall{running ? "skip timer on" : "skip timer off",
-                          [running](GameView& view) {
-                              view.runSkipTimer(true);
-                              view.runSkipTimer(running);
-                          },
-                          [running](QWidget& window) {
-                              QCOMPARE(Element<QTimer>(window, u"Timerスキップ"_qs)->isActive(),
-                                       running);
-                              QVERIFY(Element<QTimer>(window, u"Timer1"_qs)->isActive());
-                          }};
-    calls << ViewCall{"title timer interval",
-                      [](GameView& view) { view.setTitleTimerInterval(1234); },
-                      [](QWidget& window) {
-                          QCOMPARE(Element<QTimer>(window, u"Timer1"_qs)->interval(), 1234);
-                          QVERIFY(Element<QTimer>(window, u"Timerスキップ"_qs)->interval() != 1234);
-                          QVERIFY(Element<QTimer>(window, u"Timer時刻"_qs)->interval() != 1234);
-                      }};
-    return calls;
 }
 
 }  // namespace
 
 // Each call the flow makes of its view, played against the view the game builds
-// and read back from the widgets by their names: the flow's tests check what
-// the view was told, these that the real view shows it where the player looks.
+// and read back from the widgets by their names, and against the recorder the
+// flow's tests read: a call right on one side and wrong on the other fails here.
 class TestViewContract : public QObject {
     Q_OBJECT
 
@@ -369,19 +461,31 @@ class TestViewContract : public QObject {
         screens_.reset();
     }
 
-    void call_data() {
+    void onTheScreens_data() { Rows(); }
+    void onTheScreens() {
+        QFETCH(int, row);
+        const ViewCall call = Calls()[row];
+        call.call(*view_);
+        call.shown(screens_->window());
+    }
+
+    // The same calls as the recorder keeps them, which the flow's tests read.
+    void inTheRecorder_data() { Rows(); }
+    void inTheRecorder() {
+        QFETCH(int, row);
+        const ViewCall call = Calls()[row];
+        FakeView recorder;
+        call.call(recorder);
+        call.recorded(recorder);
+    }
+
+  private:
+    static void Rows() {
         QTest::addColumn<int>("row");
         const QList<ViewCall> calls = Calls();
         for (int row = 0; row < calls.size(); ++row) QTest::newRow(calls[row].name) << row;
     }
-    void call() {
-        QFETCH(int, row);
-        const ViewCall call = Calls()[row];
-        call.call(*view_);
-        call.check(screens_->window());
-    }
 
-  private:
     FakeClock clock_;
     std::unique_ptr<Screens> screens_;
     std::unique_ptr<ScreenView> view_;
