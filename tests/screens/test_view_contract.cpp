@@ -33,7 +33,8 @@ using LineLook = GameView::LineLook;
 // show: person `index` of a seeded town, with a note in every slot.
 PersonRecord TestPerson(int index) {
     PersonRecord person = NewWorld(20261213).PersonTable[index];
-    for (int s = 0; s < SlotCount; ++s) person[Field::FirstNote + s] = PlaceNames()[s % 7];
+    for (int s = 0; s < SlotCount; ++s)
+        person[Field::FirstNote + s] = PlaceNames()[s % PlaceNames().size()];
     return person;
 }
 ShownPerson Shown(const PersonRecord& person) {
