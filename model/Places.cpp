@@ -13,7 +13,8 @@ const QStringList& PlaceNames() {
 }
 
 int PlaceIndex(const QString& place) {
-    return PlaceNames().indexOf(place);
+    // Seven names: the index always fits.
+    return static_cast<int>(PlaceNames().indexOf(place));
 }
 
 QStringList PlacePictureKeys() {

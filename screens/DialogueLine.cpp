@@ -248,7 +248,7 @@ void DialogueLabel::paintEvent(QPaintEvent*) {
     if (wrapped_.text != text() || wrapped_.font != font() || wrapped_.width != width())
         wrapped_ = {text(), font(), width(), DialogueLines(text(), font(), width())};
     const QStringList& lines = wrapped_.lines;
-    const int shown = qMin<int>(lines.size(), WholeDialogueLines(font(), height()));
+    const qsizetype shown = qMin(lines.size(), qsizetype(WholeDialogueLines(font(), height())));
     for (int i = 0; i < shown; ++i)
         painter.drawText(QPoint(0, i * metrics.lineSpacing() + metrics.ascent()), lines[i]);
 }

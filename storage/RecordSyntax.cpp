@@ -99,41 +99,60 @@ std::optional<QByteArray> RecordWriter::bytes() const {
     return EncodeCp932(out_);
 }
 
+namespace {
+
+// What ends a bare value: a separator, or a quote that does not belong there.
+bool EndsBareValue(QChar c) {
+    return c == u',' || c == u'\r' || c == u'\n' || c == u'"';
+}
+
+// The value that starts at i, moving i past it; nothing for an unclosed quote
+// or an empty bare value.
+std::optional<RecordValue> ReadValue(const QString& text, qsizetype& i) {
+    RecordValue value;
+    if (text[i] == u'"') {
+        const qsizetype close = text.indexOf(u'"', i + 1);
+        if (close < 0) return std::nullopt;
+        value.quoted = true;
+        value.raw = text.mid(i + 1, close - i - 1);
+        i = close + 1;
+        return value;
+    }
+    const qsizetype start = i;
+    while (i < text.size() && !EndsBareValue(text[i])) ++i;
+    if (i == start) return std::nullopt;
+    value.raw = text.mid(start, i - start);
+    return value;
+}
+
+// Moves i past the comma or line end after a value. False when anything else
+// follows the value (a quote right after it, a stray CR) or a comma ends the
+// text: a comma must have a value after it.
+bool SkipSeparator(const QString& text, qsizetype& i) {
+    const qsizetype n = text.size();
+    if (text[i] == u',') return ++i < n;
+    if (text[i] == u'\r') {
+        ++i;
+        if (i == n || text[i] != u'\n') return false;
+    }
+    if (text[i] != u'\n') return false;
+    ++i;
+    return true;
+}
+
+}  // namespace
+
 std::optional<QList<RecordValue>> SplitRecords(const QString& text) {
     QList<RecordValue> values;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
     // Where a value may start: at the beginning, after a comma or a line end.
     // A line end with nothing before it in its line is an empty record: broken.
-    while (i < n) {
-        RecordValue value;
-        if (text[i] == u'"') {
-            const qsizetype close = text.indexOf(u'"', i + 1);
-            if (close < 0) return std::nullopt;
-            value.quoted = true;
-            value.raw = text.mid(i + 1, close - i - 1);
-            i = close + 1;
-        } else {
-            const qsizetype start = i;
-            while (i < n && text[i] != u',' && text[i] != u'\r' && text[i] != u'\n' &&
-                   text[i] != u'"')
-                ++i;
-            if (i == start) return std::nullopt;
-            value.raw = text.mid(start, i - start);
-        }
-        values.append(std::move(value));
-        if (i == n) break;  // the last line end may be missing
-        if (text[i] == u',') {
-            ++i;
-            if (i == n) return std::nullopt;  // a comma must have a value after it
-            continue;
-        }
-        if (text[i] == u'\r') {
-            ++i;
-            if (i == n || text[i] != u'\n') return std::nullopt;
-        }
-        if (text[i] != u'\n') return std::nullopt;  // e.g. a quote right after a value
-        ++i;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        std::optional<RecordValue> value = ReadValue(text, i);
+        if (!value) return std::nullopt;
+        values.append(std::move(*value));
+        if (i == text.size()) break;  // the last line end may be missing
+        if (!SkipSeparator(text, i)) return std::nullopt;
     }
     return values;
 }

@@ -12,17 +12,20 @@ namespace {
 // keptAs: the name the damaged file was moved to, or empty when it could not be.
 // The flag that says whether a saved game exists went with the file.
 QString DamagedMessage(const QString& keptAs) {
-    QString text = QStringLiteral(
-        "ランキングのファイル（lnk.dat）が壊れていたため、ランキングを最初の状態に戻しました。");
+    QString text =
+        QStringLiteral(
+            "ランキングのファイル（%1）が壊れていたため、ランキングを最初の状態に戻しました。")
+            .arg(RankingFileName);
     if (!keptAs.isEmpty())
         return text + QStringLiteral(
                           "元のファイルは「%1」として残してあります。"
                           "記録したゲームがあっても、つづきからは始められません。")
                           .arg(keptAs);
     return text + QStringLiteral(
-                      "元のファイルを別の名前に移せなかったため、lnk.dat はそのままにしてあります。"
+                      "元のファイルを別の名前に移せなかったため、%1 はそのままにしてあります。"
                       "移せるようになるまで、ランキングとゲームのデータは記録できず、"
-                      "つづきからも始められません。");
+                      "つづきからも始められません。")
+                      .arg(RankingFileName);
 }
 
 // Characters as the player can see them in a message: one that shows nothing
@@ -80,9 +83,10 @@ QString LinkPlantedMessage(const QString& fileName) {
 
 QString RankingEntryNotReadMessage(int turns) {
     return QStringLiteral(
-               "今回のターン数（%1ターン）は、ランキングのファイル（lnk.dat）を読み込めないため、"
-               "ランキングに記録していません。lnk.dat はそのまま残っています。")
-        .arg(turns);
+               "今回のターン数（%1ターン）は、ランキングのファイル（%2）を読み込めないため、"
+               "ランキングに記録していません。%2 はそのまま残っています。")
+        .arg(turns)
+        .arg(RankingFileName);
 }
 
 QString DataFolderFailedMessage(const QString& folder, const QString& detail) {

@@ -5,7 +5,8 @@
 
 // Every line and box text of the game beyond the story and the sayings, and
 // which outcome of the rules and the data files the player is told with which
-// text. An empty text means nothing is shown.
+// text. An empty text means nothing is shown. A text that names a data file
+// takes the name from storage/DataFiles.h.
 
 #include <QString>
 
@@ -44,9 +45,11 @@ inline const QString RankingResetQuestion = QStringLiteral("ランキングの�
 inline const QString RankingResetMessage = QStringLiteral("ランキングのデータを消去しました");
 inline const QString RankingPromptText =
     QStringLiteral("ターン数がランクインしました、名前を入力して下さい　　　　　　（６文字まで）");
-inline const QString RankingWriteFailedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
-    "確かめて下さい。ランキングは前のままです。");
+inline const QString RankingWriteFailedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+        "確かめて下さい。ランキングは前のままです。")
+        .arg(RankingFileName);
 inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
     "ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
@@ -61,24 +64,34 @@ inline const QString NameCharactersMessage = QStringLiteral("名前に使えな�
 inline const QString NameNotStorableMessage =
     QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい。");
 // The ranking entry at the mission's end, when "lnk.dat" could not be written.
-inline const QString RankingEntryRetryQuestion = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
-    "確かめてから、もう一度書き込みますか？");
-inline const QString RankingEntryNotStoredMessage = QStringLiteral(
-    "今回のターン数はランキングのファイル（lnk.dat）に記録されていません。"
-    "このあと見るランキングには入っていますが、次に起動したときには前のランキングに戻ります。");
+inline const QString RankingEntryRetryQuestion =
+    QStringLiteral(
+        "ランキングのファイル（%1）を書き込めませんでした。ディスクの空きや書き込みの権限を"
+        "確かめてから、もう一度書き込みますか？")
+        .arg(RankingFileName);
+inline const QString RankingEntryNotStoredMessage =
+    QStringLiteral(
+        "今回のターン数はランキングのファイル（%1）に記録されていません。"
+        "このあと見るランキングには入っていますが、次に起動したときには前のランキングに戻ります。")
+        .arg(RankingFileName);
 
 // Start-up, when "lnk.dat" is there but cannot be read.
-inline const QString RankingUnreadableMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めませんでした。ファイルはそのまま残してあります。"
-    "読み込めるようになるまで、ランキングとゲームのデータは記録できません。");
+inline const QString RankingUnreadableMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めませんでした。ファイルはそのまま残してあります。"
+        "読み込めるようになるまで、ランキングとゲームのデータは記録できません。")
+        .arg(RankingFileName);
 // An operation that would rewrite "lnk.dat" while it still cannot be read.
-inline const QString RankingEntryRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数をランキングに記録できません"
-    "でした。lnk.dat はそのまま残っています。");
-inline const QString RankingResetRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、ランキングのデータを消去できませんでした。"
-    "lnk.dat はそのまま残っています。");
+inline const QString RankingEntryRefusedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、今回のターン数をランキングに記録できません"
+        "でした。%1 はそのまま残っています。")
+        .arg(RankingFileName);
+inline const QString RankingResetRefusedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、ランキングのデータを消去できませんでした。"
+        "%1 はそのまま残っています。")
+        .arg(RankingFileName);
 
 // The saved game.
 inline const QString SavedMessage = QStringLiteral("ゲームのデータを記録しました");
@@ -97,43 +110,58 @@ inline const QString SavedUnconfirmedMessage = QStringLiteral(
     "ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
 // Whether a game was saved before is in the file that cannot be read.
-inline const QString SaveRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを記録できませんでした。"
-    "どのファイルにも書き込んでいません。");
+inline const QString SaveRefusedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、ゲームのデータを記録できませんでした。"
+        "どのファイルにも書き込んでいません。")
+        .arg(RankingFileName);
 inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
-inline const QString ContinueRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"
-    "つづきから始められません。");
-inline const QString SavedGameMissingMessage = QStringLiteral(
-    "記録したゲームのデータ（bnt.dat）が見つからないため、つづきから始められません。");
-inline const QString SavedGameUnreadableMessage = QStringLiteral(
-    "記録したゲームのデータ（bnt.dat）を読み込めないため、つづきから始められません。");
+inline const QString ContinueRefusedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、記録したゲームがあるか分からず、"
+        "つづきから始められません。")
+        .arg(RankingFileName);
+inline const QString SavedGameMissingMessage =
+    QStringLiteral("記録したゲームのデータ（%1）が見つからないため、つづきから始められません。")
+        .arg(SavedGameFileName);
+inline const QString SavedGameUnreadableMessage =
+    QStringLiteral("記録したゲームのデータ（%1）を読み込めないため、つづきから始められません。")
+        .arg(SavedGameFileName);
 inline const QString SavedGameDamagedMessage =
-    QStringLiteral("記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません。");
+    QStringLiteral("記録したゲームのデータ（%1）が壊れているため、つづきから始められません。")
+        .arg(SavedGameFileName);
 inline const QString NothingToEraseMessage = QStringLiteral("消去するデータはありません");
 inline const QString EraseQuestion = QStringLiteral("ゲームのデータを消去しますか？");
 inline const QString ErasedMessage = QStringLiteral("ゲームのデータを消去しました");
-inline const QString EraseFailedMessage = QStringLiteral(
-    "ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。"
-    "記録したゲームはそのまま残っています。");
+inline const QString EraseFailedMessage =
+    QStringLiteral(
+        "ゲームのデータを消去できませんでした。ランキングのファイル（%1）を書き込めません。"
+        "記録したゲームはそのまま残っています。")
+        .arg(RankingFileName);
 inline const QString ErasedUnconfirmedMessage = QStringLiteral(
     "ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
-inline const QString EraseRefusedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを消去できませんでした。"
-    "lnk.dat はそのまま残っています。");
+inline const QString EraseRefusedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、ゲームのデータを消去できませんでした。"
+        "%1 はそのまま残っています。")
+        .arg(RankingFileName);
 
 // The end of the mission, when "lnk.dat" cannot be read: whether the result
 // enters the ranking is not known until it can.
-inline const QString RankingReadRetryQuestion = QStringLiteral(
-    "ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数がランキングに入るか"
-    "分かりません。読み込めるように権限などを直してから、もう一度読み込みますか？");
+inline const QString RankingReadRetryQuestion =
+    QStringLiteral(
+        "ランキングのファイル（%1）を読み込めないため、今回のターン数がランキングに入るか"
+        "分かりません。読み込めるように権限などを直してから、もう一度読み込みますか？")
+        .arg(RankingFileName);
 
 // Start-up, when "lnk.dat" is a link that another user planted in a shared folder.
-inline const QString RankingLinkPlantedMessage = QStringLiteral(
-    "ランキングのファイル（lnk.dat）は、ほかのユーザーが置いたリンクのため、読み込みませんでした。"
-    "このフォルダでは、ランキングとゲームのデータは記録できません。"
-    "ポロメキアは、自分のフォルダで始めて下さい。");
+inline const QString RankingLinkPlantedMessage =
+    QStringLiteral(
+        "ランキングのファイル（%1）は、ほかのユーザーが置いたリンクのため、読み込みませんでした。"
+        "このフォルダでは、ランキングとゲームのデータは記録できません。"
+        "ポロメキアは、自分のフォルダで始めて下さい。")
+        .arg(RankingFileName);
 
 QString AveragingRefusalMessage(AveragingRefusal refusal);
 

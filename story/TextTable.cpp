@@ -21,50 +21,81 @@ std::optional<Header> ParseHeader(QStringView line) {
     return Header{match.captured(1).toInt(), match.captured(2)};
 }
 
-}  // namespace
+// What is wrong with a header line, or nothing when it opens a new block.
+std::optional<QString> HeaderFault(QStringView line, const std::optional<Header>& header,
+                                   const TextTable& table, const QList<int>& numbers,
+                                   bool keysAllowed) {
+    if (!header) return u"not a header: %1"_qs.arg(line);
+    if (!numbers.contains(header->number))
+        return u"no block %1 belongs here"_qs.arg(header->number);
+    if (table.blocks.contains(header->number)) return u"block %1 again"_qs.arg(header->number);
+    if (!keysAllowed && !header->key.isEmpty())
+        return u"block %1 names a key"_qs.arg(header->number);
+    return std::nullopt;
+}
 
-TextTable ReadTextTable(QStringView text, const QList<int>& numbers, bool keysAllowed) {
-    TextTable table;
-    TextBlock* current = nullptr;
-    bool afterFaultyHeader = false;  // its lines belong nowhere; the header's fault says so
-    int lineNumber = 0;
-    for (QStringView line : text.split(u'\n')) {
-        ++lineNumber;
+// Reads a table line by line into its blocks and faults.
+class TableReader {
+  public:
+    TableReader(const QList<int>& numbers, bool keysAllowed)
+        : numbers_(numbers), keysAllowed_(keysAllowed) {}
+
+    void read(QStringView line) {
+        ++lineNumber_;
         if (line.endsWith(u'\r')) line.chop(1);
-        if (line.startsWith(u'#')) continue;
-        const auto fault = [&](const QString& what) {
-            table.faults << u"line %1: %2"_qs.arg(lineNumber).arg(what);
-        };
+        if (line.startsWith(u'#')) return;
         if (line.startsWith(u'[')) {
-            const std::optional<Header> header = ParseHeader(line);
-            current = nullptr;
-            afterFaultyHeader = true;
-            if (!header) {
-                fault(u"not a header: %1"_qs.arg(line));
-            } else if (!numbers.contains(header->number)) {
-                fault(u"no block %1 belongs here"_qs.arg(header->number));
-            } else if (table.blocks.contains(header->number)) {
-                fault(u"block %1 again"_qs.arg(header->number));
-            } else if (!keysAllowed && !header->key.isEmpty()) {
-                fault(u"block %1 names a key"_qs.arg(header->number));
-            } else {
-                current = &table.blocks[header->number];
-                current->key = header->key;
-                afterFaultyHeader = false;
-            }
-            continue;
-        }
-        if (current) {
-            current->lines << line.toString();
-        } else if (!afterFaultyHeader && !line.trimmed().isEmpty()) {
+            readHeader(line);
+        } else if (current_) {
+            current_->lines << line.toString();
+        } else if (!afterFaultyHeader_ && !line.trimmed().isEmpty()) {
             fault(u"text before the first header"_qs);
         }
     }
-    for (TextBlock& block : table.blocks) {
-        while (!block.lines.isEmpty() && block.lines.last().isEmpty()) block.lines.removeLast();
+
+    TextTable finish() {
+        for (TextBlock& block : table_.blocks) {
+            while (!block.lines.isEmpty() && block.lines.last().isEmpty()) block.lines.removeLast();
+        }
+        for (int number : numbers_) {
+            if (!table_.blocks.contains(number))
+                table_.faults << u"block %1 missing"_qs.arg(number);
+        }
+        return std::move(table_);
     }
-    for (int number : numbers) {
-        if (!table.blocks.contains(number)) table.faults << u"block %1 missing"_qs.arg(number);
+
+  private:
+    void fault(const QString& what) {
+        table_.faults << u"line %1: %2"_qs.arg(lineNumber_).arg(what);
     }
-    return table;
+
+    void readHeader(QStringView line) {
+        const std::optional<Header> header = ParseHeader(line);
+        const std::optional<QString> wrong =
+            HeaderFault(line, header, table_, numbers_, keysAllowed_);
+        // The lines after a faulty header belong nowhere; its fault says so.
+        afterFaultyHeader_ = wrong.has_value();
+        current_ = nullptr;
+        if (wrong) {
+            fault(*wrong);
+            return;
+        }
+        current_ = &table_.blocks[header->number];
+        current_->key = header->key;
+    }
+
+    const QList<int>& numbers_;
+    const bool keysAllowed_;
+    TextTable table_;
+    TextBlock* current_ = nullptr;
+    bool afterFaultyHeader_ = false;
+    int lineNumber_ = 0;
+};
+
+}  // namespace
+
+TextTable ReadTextTable(QStringView text, const QList<int>& numbers, bool keysAllowed) {
+    TableReader reader(numbers, keysAllowed);
+    for (QStringView line : text.split(u'\n')) reader.read(line);
+    return reader.finish();
 }

@@ -88,6 +88,10 @@ void TestCommandLine::scaleSizesTheWholeGame_data() {
     QTest::newRow("as the desktop says") << QStringList{} << u"400x300@1"_qs;
     QTest::newRow("--scale 2") << QStringList{u"--scale"_qs, u"2"_qs} << u"800x600@2"_qs;
     QTest::newRow("--scale=1.5") << QStringList{u"--scale=1.5"_qs} << u"600x450@1.5"_qs;
+    QTest::newRow("--scale 1, the smallest")
+        << QStringList{u"--scale"_qs, u"1"_qs} << u"400x300@1"_qs;
+    QTest::newRow("--scale 4, the largest")
+        << QStringList{u"--scale"_qs, u"4"_qs} << u"1600x1200@4"_qs;
     QTest::newRow("with a toolkit option")
         << QStringList{u"-platform"_qs, u"offscreen"_qs, u"--scale"_qs, u"2"_qs} << u"800x600@2"_qs;
 }
@@ -106,9 +110,13 @@ void TestCommandLine::mistakesEndBeforeAnyWindow_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("scale 0") << QStringList{u"--scale"_qs, u"0"_qs} << u"'0'"_qs;
     QTest::newRow("scale 5") << QStringList{u"--scale"_qs, u"5"_qs} << u"'5'"_qs;
+    QTest::newRow("scale just below 1") << QStringList{u"--scale"_qs, u"0.99"_qs} << u"'0.99'"_qs;
+    QTest::newRow("scale just above 4") << QStringList{u"--scale=4.01"_qs} << u"'4.01'"_qs;
     QTest::newRow("scale not a number") << QStringList{u"--scale"_qs, u"big"_qs} << u"'big'"_qs;
     QTest::newRow("scale without value") << QStringList{u"--scale"_qs} << u"'--scale'"_qs;
     QTest::newRow("unknown option") << QStringList{u"--fullscreen"_qs} << u"'--fullscreen'"_qs;
+    QTest::newRow("unknown option=value")
+        << QStringList{u"--fullscreen=yes"_qs} << u"unknown option '--fullscreen=yes'"_qs;
     QTest::newRow("help-all") << QStringList{u"--help-all"_qs} << u"'--help-all'"_qs;
     QTest::newRow("stray argument") << QStringList{u"bnt.dat"_qs} << u"'bnt.dat'"_qs;
     QTest::newRow("stray after a toolkit option")
