@@ -31,18 +31,17 @@ using LineLook = GameView::LineLook;
 
 // The only place that knows how a person is made and what of it the screens
 // show: person `index` of a seeded town, with a note in every slot.
-PersonRecord TestPerson(int index) {
-    PersonRecord person = NewWorld(20261213).PersonTable[index];
-    for (int s = 0; s < SlotCount; ++s)
-        person[Field::FirstNote + s] = PlaceNames()[s % PlaceNames().size()];
+Person TestPerson(int index) {
+    Person person = NewWorld(20261213).PersonTable[index];
+    for (int s = 0; s < SlotCount; ++s) person.metAt[s] = s % PlaceCount;
     return person;
 }
-ShownPerson Shown(const PersonRecord& person) {
+ShownPerson Shown(const Person& person) {
     ShownPerson shown;
-    shown.name = person[Field::Name];
-    shown.gender = person[Field::Gender];
-    for (int k = 0; k < TraitCount; ++k) shown.values << person[Field::FirstTrait + k];
-    for (int s = 0; s < SlotCount; ++s) shown.notes << person[Field::FirstNote + s];
+    shown.name = person.name;
+    shown.gender = person.isMale() ? u"男"_qs : u"女"_qs;
+    for (int value : person.traits) shown.values << QString::number(value);
+    for (PlaceId place : person.metAt) shown.notes << PlaceNames()[*place];
     return shown;
 }
 
@@ -109,7 +108,7 @@ const QString FrontValues = u"Form平均化画面/Label目の前"_qs;
 const QString StockValues = u"Form平均化画面/Labelストック"_qs;
 const QString FrontFace = u"Form平均化画面/Picture目の前"_qs;
 const QString StockFace = u"Form平均化画面/Pictureストック"_qs;
-const QStringList NoValues(TraitCount, NoPerson);
+const QStringList NoValues(TraitCount, u"--"_qs);
 
 // The screen a page is, for the recorder, which keeps what it is told by screen.
 Screen ScreenOf(const QString& path) {
@@ -282,8 +281,8 @@ ViewCall AveragedRowCall() {
     AveragingResult result;
     result.carriedOut = true;
     result.trait = 9;
-    result.stockText = u"48"_qs;
-    result.frontText = u"49"_qs;
+    result.stockValue = 48;
+    result.frontValue = 49;
     result.stockColour = result.frontColour = LabelColour::Unbalanced;
     return {"averaged row",
             [result](GameView& view) {
@@ -303,8 +302,8 @@ ViewCall AveragedRowCall() {
                 QCOMPARE(recorder.averagedRows.size(), 1);
                 const AveragingResult& kept = recorder.averagedRows.first();
                 QCOMPARE(kept.trait, 9);
-                QCOMPARE(kept.stockText, u"48"_qs);
-                QCOMPARE(kept.frontText, u"49"_qs);
+                QCOMPARE(kept.stockValue, 48);
+                QCOMPARE(kept.frontValue, 49);
             }};
 }
 

@@ -99,7 +99,7 @@ using Setup = std::function<void(const DataFiles&)>;
 using Operation = std::function<void(GameState&, Dialogs&, const DataFiles&)>;
 
 void WithSavedGame(const DataFiles& files) {
-    SavedGameIn(files, u"公園"_qs, NoPerson, 120);
+    SavedGameIn(files, u"公園"_qs, PersonId(), 120);
 }
 
 }  // namespace
