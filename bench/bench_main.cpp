@@ -170,10 +170,10 @@ bool MeasureStartup(int runs) {
                 gameCpu.median, gameMib.median);
     std::printf("  %-14s %6.1f ms %6.1f ms %9.1f ms %8.1f MiB\n", "bare window", bareMs.median,
                 bareMs.p99, bareCpu.median, bareMib.median);
-    std::printf("  start-up ratio  %.2f × (target ≤ %.2f ×: %s); CPU time %.2f ×\n", timeRatio,
+    std::printf("  start-up ratio  %.3f × (target ≤ %.2f ×: %s); CPU time %.3f ×\n", timeRatio,
                 StartupTarget, Verdict(timeRatio <= StartupTarget),
                 gameCpu.median / bareCpu.median);
-    std::printf("  memory ratio    %.2f × (target ≤ %.2f ×: %s)\n\n", memoryRatio, MemoryTarget,
+    std::printf("  memory ratio    %.3f × (target ≤ %.2f ×: %s)\n\n", memoryRatio, MemoryTarget,
                 Verdict(memoryRatio <= MemoryTarget));
     return true;
 }
