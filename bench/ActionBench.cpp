@@ -19,6 +19,7 @@
 #include "model/RandomSource.h"
 #include "model/WorldGeneration.h"
 #include "screens/GameSession.h"
+#include "storage/PlayerSettings.h"
 #include "storage/SavedGameFile.h"
 #include "story/Dialogs.h"
 
@@ -114,49 +115,88 @@ void Pick(QComboBox* places, const QString& place) {
     Q_EMIT places->activated(places->findText(place));
 }
 
-}  // namespace
+// A game of its own: the data files and the settings file in a fresh folder,
+// the session started on the title, and the whole story read but its last step.
+class BenchGame {
+  public:
+    explicit BenchGame(bool afterIdleWork)
+        : random(20261212),
+          files{QDir(folder.path())},
+          settings(folder.filePath(u"settings.ini"_qs)),
+          session(clock, random, &dialogs, files, &settings) {
+        session.Start();
+        QApplication::processEvents();
+        // As while a player looks at the title and reads the story: what the
+        // game does ahead in idle turns is done before anything is timed.
+        if (afterIdleWork)
+            while (!session.screens().builtAhead()) QApplication::processEvents();
+        session.flow().StartNewGame();
+        while (session.state().StoryStep < PlayStep - 1) session.flow().AdvanceStory();
+        QApplication::processEvents();
+    }
 
-std::vector<ActionTimes> RunActionBench(int rounds) {
+    // Opens each screen for the first time, timing each with its repaint: the
+    // last story step (the town made, the main screen), a search at a place with
+    // somebody there (the averaging screen), the personal data. Then the stage
+    // of the rounds: the hour of two places with somebody, the first person stocked.
+    bool openEveryScreen(Recorder& recorder) {
+        recorder.time("last story step → play (town made, main screen)",
+                      [&] { session.flow().AdvanceStory(); });
+        stage = FindStage(session.state());
+        if (stage.hour < 0) {
+            std::fprintf(stderr, "no hour with two people to meet in this world\n");
+            return false;
+        }
+        clock.hourValue = stage.hour;
+        Formメイン画面& main = session.screens().main();
+        // The person at the first place is stocked once, so that each round's
+        // search at the second place faces a partner to average with.
+        Pick(main.Combo移動, stage.first);
+        recorder.time("first search (opens the averaging screen)",
+                      [&] { main.Commandサーチ->click(); });
+        Form平均化画面& averaging = session.screens().averaging();
+        averaging.Commandストック->click();
+        averaging.Command戻る->click();
+        QApplication::processEvents();
+        recorder.time("first personal data (opens its screen)",
+                      [&] { main.Command情報を見る->click(); });
+        session.screens().personal().Command戻る->click();
+        QApplication::processEvents();
+        return true;
+    }
+
     QTemporaryDir folder;
     FixedClock clock;
-    SeededRandom random(20261212);
+    SeededRandom random;
     SilentDialogs dialogs;
-    const DataFiles files{QDir(folder.path())};
-    GameSession session(clock, random, &dialogs, files);
-    GameState& state = session.state();
-    session.Start();
-    QApplication::processEvents();
+    const DataFiles files;
+    PlayerSettings settings;
+    GameSession session;
+    Stage stage;
+};
 
+}  // namespace
+
+std::vector<ActionTimes> RunFirstOpenings(bool afterIdleWork) {
+    BenchGame game(afterIdleWork);
     Recorder recorder;
-    session.flow().StartNewGame();
-    while (state.StoryStep < PlayStep - 1) session.flow().AdvanceStory();
-    QApplication::processEvents();
-    // The last step of the story generates the town and opens the main screen.
-    recorder.time("last story step → play (town made, main screen)",
-                  [&] { session.flow().AdvanceStory(); });
+    if (!game.openEveryScreen(recorder)) return {};
+    return recorder.all();
+}
 
-    const Stage stage = FindStage(state);
-    if (stage.hour < 0) {
-        std::fprintf(stderr, "no hour with two people to meet in this world\n");
-        return {};
-    }
-    clock.hourValue = stage.hour;
+std::vector<ActionTimes> RunActionBench(int rounds) {
+    BenchGame game(true);
+    Recorder firsts;  // the rounds time the actions after these
+    if (!game.openEveryScreen(firsts)) return {};
+    GameSession& session = game.session;
+    GameState& state = session.state();
+    SeededRandom& random = game.random;
+    const DataFiles& files = game.files;
+    const Stage stage = game.stage;
     Formメイン画面& main = session.screens().main();
-
-    // The person at the first place is stocked once, so that each round's
-    // search at the second place faces a partner to average with.
-    Pick(main.Combo移動, stage.first);
-    recorder.time("first search (opens the averaging screen)",
-                  [&] { main.Commandサーチ->click(); });
     Form平均化画面& averaging = session.screens().averaging();
-    averaging.Commandストック->click();
-    averaging.Command戻る->click();
-    QApplication::processEvents();
-    recorder.time("first personal data (opens its screen)",
-                  [&] { main.Command情報を見る->click(); });
     Form情報画面& personal = session.screens().personal();
-    personal.Command戻る->click();
-    QApplication::processEvents();
+    Recorder recorder;
 
     // The same save and load with the files in memory (tmpfs): what is left of
     // them without the waits for the disk to confirm its writes.

@@ -17,7 +17,14 @@ struct ActionTimes {
     std::vector<double> cpu;
 };
 
+// The first opening of each screen, in the program's first game: the last
+// story step into play, the first search, the first personal data, each once.
+// afterIdleWork: the game first finishes what it does ahead while the player
+// reads the title and the story; else the player acts at once. Caches that last
+// for the program (pictures, fonts) stay warm after it: one call per program.
+std::vector<ActionTimes> RunFirstOpenings(bool afterIdleWork);
+
 // Plays a generated game through the session's own elements (buttons, list,
 // menu) in rounds of every timed action, and times each; needs a QApplication.
-// The data files go to a fresh temporary folder.
+// The data files and the settings file go to a fresh temporary folder.
 std::vector<ActionTimes> RunActionBench(int rounds);

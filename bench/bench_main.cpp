@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "bench/ActionBench.h"
@@ -22,10 +24,16 @@
 
 namespace {
 
-constexpr double StartupTarget = 1.3;
-constexpr double MemoryTarget = 1.3;
-constexpr double ActionTargetMs = 5.0;
+// The goals: start-up and memory beside the bare window; half a frame at 60 Hz
+// for a screen's first opening; well under that for every repeated action.
+constexpr double StartupTarget = 1.05;
+constexpr double MemoryTarget = 1.05;
+constexpr double ActionTargetMs = 3.0;
+constexpr double SaveLoadTargetMs = 3.0;
+constexpr double FirstOpeningTargetMs = 8.0;
 constexpr int NameWidth = 50;  // characters of the action column
+constexpr char FirstOpeningsOption[] = "--first-openings";
+constexpr char SaveLoadName[] = "save + load";
 
 struct StartupSeries {
     std::vector<double> ms;
@@ -41,6 +49,81 @@ int Argument(int argc, char** argv, const char* name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
     return fallback;
+}
+
+// How a child program reports the first openings it timed, one line each.
+void PrintFirstOpenings(const std::vector<ActionTimes>& times) {
+    for (const ActionTimes& t : times)
+        std::printf("%s\t%f\t%f\t%f\n", t.name.c_str(), t.handler.front(), t.painted.front(),
+                    t.cpu.front());
+}
+
+// Runs this program again to time the first openings in a fresh process;
+// adds its samples to series (by name, in order). False when it fails.
+bool FirstOpeningsChild(const char* self, bool afterIdleWork, std::vector<ActionTimes>& series) {
+    const std::string command = std::string("'") + self + "' " + FirstOpeningsOption +
+                                (afterIdleWork ? " ahead" : " at-once") + " 2>/dev/null";
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return false;
+    char line[512];
+    int samples = 0;
+    while (std::fgets(line, sizeof line, child)) {
+        char* tab = std::strchr(line, '\t');
+        if (!tab) continue;
+        const std::string name(line, tab);
+        double handler = 0, painted = 0, cpu = 0;
+        if (std::sscanf(tab + 1, "%lf %lf %lf", &handler, &painted, &cpu) != 3) continue;
+        auto it = std::find_if(series.begin(), series.end(),
+                               [&](const ActionTimes& t) { return t.name == name; });
+        if (it == series.end()) it = series.insert(series.end(), {name, {}, {}, {}});
+        it->handler.push_back(handler);
+        it->painted.push_back(painted);
+        it->cpu.push_back(cpu);
+        ++samples;
+    }
+    return pclose(child) == 0 && samples > 0;
+}
+
+void PrintActionHeader(const char* title, int samples) {
+    std::printf("%s, %d %s (ms)\n", title, samples, samples == 1 ? "sample" : "samples");
+    std::printf("  %-*s  %-17s %s\n", NameWidth, "", "handler alone", "with the repaint it causes");
+    std::printf("  %-*s %8s %8s  %8s %8s %8s %8s\n", NameWidth, "action", "median", "p99", "median",
+                "p99", "CPU p99", "max");
+}
+
+void PrintActionRow(const ActionTimes& a) {
+    const Summary h = Summarize(a.handler), p = Summarize(a.painted), c = Summarize(a.cpu);
+    // The name column is counted in characters, not bytes.
+    const int padding = NameWidth - int(QString::fromStdString(a.name).size());
+    std::printf("  %s%*s %8.3f %8.3f  %8.3f %8.3f %8.3f %8.2f\n", a.name.c_str(),
+                std::max(0, padding), "", h.median, h.p99, p.median, p.p99, c.p99, p.max);
+}
+
+// The first openings, each sample in a fresh program: the goal is judged on the
+// openings a player meets, after the work done ahead while the story is read.
+bool MeasureFirstOpenings(const char* self, int runs) {
+    std::vector<ActionTimes> ahead, atOnce;
+    for (int i = 0; i < runs; ++i)
+        if (!FirstOpeningsChild(self, true, ahead) || !FirstOpeningsChild(self, false, atOnce)) {
+            std::fprintf(stderr, "the first openings could not be timed\n");
+            return false;
+        }
+    PrintActionHeader("First openings, each in a fresh program, offscreen: as a player meets them",
+                      runs);
+    bool wallMet = true, cpuMet = true;
+    for (const ActionTimes& a : ahead) {
+        PrintActionRow(a);
+        wallMet = wallMet && Summarize(a.painted).median < FirstOpeningTargetMs;
+        cpuMet = cpuMet && Summarize(a.cpu).median < FirstOpeningTargetMs;
+    }
+    std::printf(
+        "  every first opening < %.0f ms with its repaint (median): on the wall clock %s; "
+        "in processor time %s\n\n",
+        FirstOpeningTargetMs, Verdict(wallMet), Verdict(cpuMet));
+    PrintActionHeader("The same when the player acts before the game's idle work is done", runs);
+    for (const ActionTimes& a : atOnce) PrintActionRow(a);
+    std::printf("\n");
+    return true;
 }
 
 bool MeasureStartup(int runs) {
@@ -87,36 +170,37 @@ bool MeasureStartup(int runs) {
                 gameCpu.median, gameMib.median);
     std::printf("  %-14s %6.1f ms %6.1f ms %9.1f ms %8.1f MiB\n", "bare window", bareMs.median,
                 bareMs.p99, bareCpu.median, bareMib.median);
-    std::printf("  start-up ratio  %.2f × (target ≤ %.1f ×: %s); CPU time %.2f ×\n", timeRatio,
+    std::printf("  start-up ratio  %.3f × (target ≤ %.2f ×: %s); CPU time %.3f ×\n", timeRatio,
                 StartupTarget, Verdict(timeRatio <= StartupTarget),
                 gameCpu.median / bareCpu.median);
-    std::printf("  memory ratio    %.2f × (target ≤ %.1f ×: %s)\n\n", memoryRatio, MemoryTarget,
+    std::printf("  memory ratio    %.3f × (target ≤ %.2f ×: %s)\n\n", memoryRatio, MemoryTarget,
                 Verdict(memoryRatio <= MemoryTarget));
     return true;
 }
 
 void MeasureActions(int rounds) {
     const std::vector<ActionTimes> actions = RunActionBench(rounds);
-    std::printf("Player actions on a generated game, offscreen, %d rounds (ms)\n", rounds);
-    std::printf("  %-*s  %-17s %s\n", NameWidth, "", "handler alone", "with the repaint it causes");
-    std::printf("  %-*s %8s %8s  %8s %8s %8s %8s\n", NameWidth, "action", "median", "p99", "median",
-                "p99", "CPU p99", "max");
-    bool wallMet = true, cpuMet = true;
+    PrintActionHeader("Repeated player actions on a generated game, offscreen", rounds);
+    bool wallMet = true, cpuMet = true, saveWallMet = true, saveCpuMet = true;
     for (const ActionTimes& a : actions) {
-        const Summary h = Summarize(a.handler), p = Summarize(a.painted), c = Summarize(a.cpu);
-        // The name column is counted in characters, not bytes.
-        const int padding = NameWidth - int(QString::fromStdString(a.name).size());
-        std::printf("  %s%*s %8.3f %8.3f  %8.3f %8.3f %8.3f %8.2f%s\n", a.name.c_str(),
-                    std::max(0, padding), "", h.median, h.p99, p.median, p.p99, c.p99, p.max,
-                    a.painted.size() == 1 ? "  (once)" : "");
-        if (a.painted.size() == 1) continue;
-        wallMet = wallMet && p.p99 < ActionTargetMs;
-        cpuMet = cpuMet && c.p99 < ActionTargetMs;
+        PrintActionRow(a);
+        const double wall = Summarize(a.painted).p99, cpu = Summarize(a.cpu).p99;
+        if (a.name == SaveLoadName) {
+            saveWallMet = wall < SaveLoadTargetMs;
+            saveCpuMet = cpu < SaveLoadTargetMs;
+        } else if (a.name.rfind("save", 0) != 0 && a.name.rfind("load", 0) != 0) {
+            // Save and load alone, and in memory, are parts of the sum judged below.
+            wallMet = wallMet && wall < ActionTargetMs;
+            cpuMet = cpuMet && cpu < ActionTargetMs;
+        }
     }
     std::printf(
-        "  every repeated action < %.0f ms at p99 with its repaint, save + load < %.0f ms:\n"
-        "    on the wall clock %s; in processor time %s\n",
-        ActionTargetMs, ActionTargetMs, Verdict(wallMet), Verdict(cpuMet));
+        "  every repeated action < %.0f ms at p99 with its repaint: on the wall clock %s; in "
+        "processor time %s\n",
+        ActionTargetMs, Verdict(wallMet), Verdict(cpuMet));
+    std::printf(
+        "  save + load (on disk) < %.0f ms at p99: on the wall clock %s; in processor time %s\n",
+        SaveLoadTargetMs, Verdict(saveWallMet), Verdict(saveCpuMet));
 }
 
 // The machine's load when the benchmark starts: other programs stretch wall times.
@@ -131,20 +215,34 @@ void PrintLoad() {
 
 QtMessageHandler standardHandler = nullptr;
 
-// The offscreen platform says for every switch that it cannot raise a window.
+// The offscreen platform says for every switch that it cannot raise a window,
+// nor follow its fixed size.
 void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(u"does not support raise()"_qs)) return;
+    if (message.contains(u"does not support raise()"_qs) ||
+        message.contains(u"does not support propagateSizeHints()"_qs))
+        return;
     standardHandler(type, context, message);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A child of MeasureFirstOpenings: one fresh program per sample.
+    if (argc == 3 && std::strcmp(argv[1], FirstOpeningsOption) == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        standardHandler = qInstallMessageHandler(QuietRaise);
+        const std::vector<ActionTimes> times = RunFirstOpenings(std::strcmp(argv[2], "ahead") == 0);
+        PrintFirstOpenings(times);
+        return times.empty() ? 1 : 0;
+    }
     const int runs = Argument(argc, argv, "--runs", 15);
     const int rounds = Argument(argc, argv, "--rounds", 200);
     PrintLoad();
     // Children are started before this process starts Qt or any thread.
     if (!MeasureStartup(runs)) return 1;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    if (!MeasureFirstOpenings(self.c_str(), runs)) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     standardHandler = qInstallMessageHandler(QuietRaise);

@@ -3,6 +3,7 @@
 
 #include "screens/DrawFace.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -22,6 +23,14 @@ QImage withoutWhite(const QPixmap& part) {
     }
     image.setDevicePixelRatio(part.devicePixelRatio());
     return image;
+}
+
+// Each part once without its white: a face is drawn at every search and browse.
+const QImage& withoutWhiteKept(const QPixmap& part) {
+    static QHash<qint64, QImage> kept;
+    auto it = kept.find(part.cacheKey());
+    if (it == kept.end()) it = kept.insert(part.cacheKey(), withoutWhite(part));
+    return *it;
 }
 
 }  // namespace
@@ -49,5 +58,5 @@ void ComposeFace(const QPixmap& contour, const QList<QPixmap>& layers, QPixmap& 
 
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (const QPixmap& layer : layers)
-        if (!layer.isNull()) painter.drawImage(0, 0, withoutWhite(layer));
+        if (!layer.isNull()) painter.drawImage(0, 0, withoutWhiteKept(layer));
 }

@@ -459,7 +459,13 @@ Formメイン画面::Formメイン画面(QWidget* window)
     Timer時刻 = new QTimer(this);
     Timer時刻->setObjectName(u"Timer時刻"_qs);
     Timer時刻->setInterval(1000);
-    Timer時刻->start();
+}
+
+void Formメイン画面::showEvent(QShowEvent* event) {
+    // Started when first shown, not when built: a screen built ahead reads the
+    // clock no earlier than one built as play begins.
+    if (!Timer時刻->isActive()) Timer時刻->start();
+    ScreenPage::showEvent(event);
 }
 
 void Formメイン画面::wheelEvent(QWheelEvent* event) {

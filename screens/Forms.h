@@ -139,7 +139,7 @@ class Formメイン画面 final : public ScreenPage {
     QAction* 縮小;
     QAction* 標準の大きさ;
     // The time of day and its slot over the place picture, kept by Timer時刻
-    // (every second) while the game runs.
+    // (every second) from the screen's first showing on, while the game runs.
     QLabel* Label時刻;
     QTimer* Timer時刻;
     // The second menu: how to play (also F1 anywhere).
@@ -150,6 +150,7 @@ class Formメイン画面 final : public ScreenPage {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     int wheelRest_ = 0;

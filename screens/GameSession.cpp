@@ -73,6 +73,7 @@ GameSession::~GameSession() {
 bool GameSession::Start() {
     if (!flow_.StartUp()) return false;
     screens_.ShowTitle();
+    screens_.BuildAheadAfterFirstFrame();
     return true;
 }
 

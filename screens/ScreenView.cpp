@@ -173,6 +173,10 @@ void ScreenView::paintNow() {
     QApplication::processEvents();
 }
 
+void ScreenView::afterFrame(std::function<void()> work) {
+    screens_.afterFrame(std::move(work));
+}
+
 void ScreenView::wait(int seconds) {
     WaitSeconds(clock_, seconds);
 }

@@ -33,6 +33,7 @@ class ScreenView final : public GameView {
     void switchScreen(Screen from, Screen to, Focus focus) override;
     void setFocus(Focus focus) override;
     void paintNow() override;
+    void afterFrame(std::function<void()> work) override;
     void wait(int seconds) override;
     void quit() override;
     void showPanel(Panel panel, const Person& person) override;

@@ -6,11 +6,32 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "model/ClockRules.h"
+#include "model/FaceParts.h"
 #include "model/GameState.h"
+#include "screens/DialogueLine.h"
+#include "story/StoryTexts.h"
+
+namespace {
+
+// Paints a page off the screen as its first showing would: its background
+// picture and the glyphs of its texts are then ready, and its styles polished.
+void PaintAhead(QWidget& page) {
+    const qreal dpr = page.devicePixelRatioF();
+    QImage image(page.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    page.render(&image);
+}
+
+// How many face parts one idle turn renders.
+constexpr int FacePartsPerTurn = 6;
+
+}  // namespace
 
 Screens::Screens()
     : window_((InstallAccessibility(), std::make_unique<GameWindow>())),
@@ -45,6 +66,49 @@ void Screens::ShowTitle() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void Screens::BuildAheadAfterFirstFrame() {
+    using Pictures::Set;
+    // In the order the player meets them: the story, play in the park (by day
+    // or by night: the clock is not read ahead), the first search, the personal
+    // data, and the faces of whoever the town is made of.
+    ahead_.add([this] { story(); });
+    ahead_.add([this] {
+        PaintAhead(story());
+        const StoryStepText& opening = StoryStepAt(0);
+        Pictures::picture(Set::ImageListイベント, opening.picture, window_->devicePixelRatioF());
+        // The first wrapping by phrases loads the dictionary of Japanese words.
+        PhraseEnds(opening.text);
+    });
+    ahead_.add([this] { main(); });
+    ahead_.add([this] { PaintAhead(main()); });
+    ahead_.add([this] {
+        const QString& park = PlaceNames()[StartPlace];
+        for (int hour : {12, 0})
+            Pictures::picture(Set::ImageList場所, PlacePictureKey(park, hour),
+                              window_->devicePixelRatioF());
+    });
+    ahead_.add([this] { averaging(); });
+    ahead_.add([this] { PaintAhead(averaging()); });
+    ahead_.add([this] { personal(); });
+    ahead_.add([this] { PaintAhead(personal()); });
+    const QStringList faces = AllFaceKeys();
+    for (qsizetype first = 0; first < faces.size(); first += FacePartsPerTurn)
+        ahead_.add([this, parts = faces.mid(first, FacePartsPerTurn)] {
+            for (const QString& part : parts)
+                Pictures::picture(Set::ImageList顔, part, window_->devicePixelRatioF());
+        });
+    ahead_.startAfterNextFrame(*window_);
+}
+
+void Screens::afterFrame(std::function<void()> work) {
+    if (!window_->isVisible()) {
+        work();
+        return;
+    }
+    afterFrame_.add(std::move(work));
+    afterFrame_.startAfterNextFrame(*window_);
 }
 
 void Screens::ShowHelp() {

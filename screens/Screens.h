@@ -15,6 +15,7 @@
 #include "screens/Forms.h"
 #include "screens/GameWindow.h"
 #include "screens/HelpPage.h"
+#include "screens/IdleWork.h"
 #include "screens/ScreenDialogs.h"
 
 class QCoreApplication;
@@ -70,6 +71,17 @@ class Screens {
     // The first screen of a run: the title, in the window centred on the desktop.
     void ShowTitle();
 
+    // Once the window's first frame is painted, builds and paints off the screen,
+    // in idle turns, the screens the player meets next and their pictures, so that
+    // none costs a dropped frame when it first opens. A screen asked for earlier
+    // is built then, as without this.
+    void BuildAheadAfterFirstFrame();
+    // Whether all of that is done.
+    bool builtAhead() const { return ahead_.done(); }
+    // Runs work in an idle turn once the window's next frame is painted; at once
+    // while the window is hidden (no frame is coming).
+    void afterFrame(std::function<void()> work);
+
     // How to play, built on first use; not one of the five screens.
     Form遊び方画面& help() const { return help_.get(); }
     // Shows how to play, from its first page, in place of the page that shows;
@@ -121,6 +133,8 @@ class Screens {
     QPointer<QWidget> focusBeforeHelp_;
     ScreenDialogs dialogs_;
     Announcer announcer_;
+    IdleWork ahead_;
+    IdleWork afterFrame_;
 };
 
 // Loads Qt's own Japanese translation (standard buttons: はい, いいえ, キャンセル)

@@ -42,6 +42,7 @@ class DialogueHistory final : public GameView {
     void switchScreen(Screen from, Screen to, Focus focus) override;
     void setFocus(Focus focus) override { view_.setFocus(focus); }
     void paintNow() override { view_.paintNow(); }
+    void afterFrame(std::function<void()> work) override { view_.afterFrame(std::move(work)); }
     void wait(int seconds) override { view_.wait(seconds); }
     void quit() override { view_.quit(); }
     void showPanel(Panel panel, const Person& person) override { view_.showPanel(panel, person); }

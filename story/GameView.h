@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "model/Averaging.h"
 #include "model/GameState.h"
@@ -67,6 +68,9 @@ class GameView {
 
     // Lets the pending window events run, so that what was set is painted.
     virtual void paintNow() = 0;
+    // Runs work once what the view shows now has reached the screen, so that
+    // work nobody waits for costs no frame; a view that paints nothing runs it at once.
+    virtual void afterFrame(std::function<void()> work) { work(); }
     // Blocks for n seconds of the wall clock, handling no window events.
     virtual void wait(int seconds) = 0;
     // Closes the game's window without asking anything more: the program ends.

@@ -73,7 +73,8 @@ void GameFlow::StoryScript() {
 void GameFlow::HandOverToPlay() {
     StopSkip();
     ShowStoryHint();
-    SaveReading();
+    // Written once play shows: the wait for the disk is no part of its first frame.
+    view_.afterFrame([this] { SaveReading(); });
     const int hour = CurrentHour(clock_);
     view_.showPicture(GameView::Picture::Place, PlacePictureKey(state_.CurrentPlace, hour));
     FillMainScreenForPlay();

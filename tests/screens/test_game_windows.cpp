@@ -285,8 +285,9 @@ void TestGameWindows::enterPressesTheFocusedButton() {
     QCOMPARE(session_->state().TurnCount, before + 1);
 }
 
-// Only the title is built at start; every other screen is built when the game
-// first shows it, and answers the player's clicks from then on.
+// Only the title is built at start; a player who acts before the game had an idle
+// turn to build the others ahead finds each built when the game first shows it,
+// answering the player's clicks from then on.
 void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
     const auto built = [this] {
         QStringList names;

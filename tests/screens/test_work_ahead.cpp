@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 ポロメキア developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the game does ahead, in idle turns once the title shows: the screens
+// the player meets next are built and painted off the screen before they are
+// asked for, without reading the clock, drawing a random number or changing a
+// pixel of what the player sees, whether the player waits for it or not.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "model/Clock.h"
+#include "model/ClockRules.h"
+#include "model/GameState.h"
+#include "model/RandomSource.h"
+#include "screens/GameSession.h"
+#include "storage/PlayerSettings.h"
+#include "storage/SavedGameFile.h"
+#include "support/FakeDialogs.h"
+
+namespace {
+
+constexpr std::uint64_t Seed = 20261212;
+
+// A clock at a fixed time that counts how often it is read.
+class CountingClock final : public Clock {
+  public:
+    int hourValue = 12;
+    mutable int reads = 0;
+    int hour() const override {
+        ++reads;
+        return hourValue;
+    }
+    int minute() const override {
+        ++reads;
+        return 0;
+    }
+    int second() const override {
+        ++reads;
+        return 0;
+    }
+    void pause() override {}
+};
+
+// One run of the game on its own folder and settings file.
+struct Run {
+    QTemporaryDir folder;
+    CountingClock clock;
+    SeededRandom random{Seed};
+    FakeDialogs dialogs;
+    PlayerSettings settings{folder.filePath(u"settings.ini"_qs)};
+    GameSession session{clock, random, &dialogs, DataFiles(QDir(folder.path())), &settings};
+
+    QStringList built() {
+        QStringList names;
+        for (QWidget* screen : session.screens().all()) names << screen->objectName();
+        return names;
+    }
+    // Lets the event loop turn until the work ahead is done; false if it never is.
+    bool letTheWorkAheadFinish() {
+        for (int turn = 0; turn < 1000 && !session.screens().builtAhead(); ++turn)
+            QCoreApplication::processEvents();
+        return session.screens().builtAhead();
+    }
+};
+
+// The window as the player sees it, and the screen it shows.
+std::pair<QString, QImage> Seen(Run& run) {
+    QCoreApplication::processEvents();
+    Screens& screens = run.session.screens();
+    return {screens.visibleScreen()->objectName(), screens.window().grab().toImage()};
+}
+
+// New game, the whole story, play, a search where somebody is, the personal data:
+// what the window shows at each screen, and the world that was made.
+struct Played {
+    QList<std::pair<QString, QImage>> frames;
+    QByteArray world;  // the game saved as play begins
+};
+
+Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
+    Played played;
+    GameSession& session = run.session;
+    GameState& state = session.state();
+    session.Start();
+    if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
+    session.flow().StartNewGame();
+    while (state.StoryStep < PlayStep) session.flow().AdvanceStory();
+    played.frames << Seen(run);
+    QTemporaryDir saved;
+    const DataFiles files{QDir(saved.path())};
+    GameState copy = state;
+    SaveGame(copy, files);
+    QFile file(files.savedGamePath());
+    if (file.open(QIODevice::ReadOnly)) played.world = file.readAll();
+    // The park's first slot with somebody in it.
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (PersonIndex(state.PlaceSchedule[StartPlace][slot]) >= 0) {
+            run.clock.hourValue = 3 * slot + 1;
+            break;
+        }
+    session.screens().main().Commandサーチ->click();
+    played.frames << Seen(run);
+    session.screens().averaging().Command戻る->click();
+    session.screens().main().Command情報を見る->click();
+    played.frames << Seen(run);
+    return played;
+}
+
+}  // namespace
+
+class TestWorkAhead : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void screensAreBuiltAheadOnceTheTitleIsPainted();
+    void thePlayerSeesTheSameWhetherOrNotTheWorkAheadIsDone();
+    void theStepsReadAreWrittenOncePlayShows();
+};
+
+// Before the first frame only the title exists; after the idle turns every
+// screen does, hidden behind the title, which keeps the keyboard. Nothing ahead
+// read the clock, drew a random number or started the main screen's clock.
+void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
+    Run run;
+    QVERIFY(run.session.Start());
+    QCOMPARE(run.built(), QStringList{u"Formタイトル画面"_qs});
+    const int readsAtStart = run.clock.reads;
+    QVERIFY(!run.session.screens().builtAhead());
+
+    QVERIFY(run.letTheWorkAheadFinish());
+    const QStringList all{u"Formタイトル画面"_qs, u"Formイベント画面"_qs, u"Formメイン画面"_qs,
+                          u"Form平均化画面"_qs, u"Form情報画面"_qs};
+    QCOMPARE(run.built(), all);
+    Screens& screens = run.session.screens();
+    QCOMPARE(screens.visibleScreen(), &screens.title());
+    for (QWidget* screen : screens.all()) QCOMPARE(screen->isVisible(), screen == &screens.title());
+    QCOMPARE(screens.window().focusWidget(), screens.title().Commandはじめから);
+    QCOMPARE(run.clock.reads, readsAtStart);
+    QVERIFY(!screens.main().Timer時刻->isActive());
+    SeededRandom untouched(Seed);
+    QCOMPARE(run.random.next(), untouched.next());
+}
+
+// The same world and the same pixels on every screen, for a player who waits
+// on the title and for one who acts before anything was done ahead.
+void TestWorkAhead::thePlayerSeesTheSameWhetherOrNotTheWorkAheadIsDone() {
+    Played patient, hasty;
+    {
+        Run run;
+        patient = PlayToThePersonalData(run, true);
+        QVERIFY(run.session.screens().main().Timer時刻->isActive());
+    }
+    {
+        Run run;
+        hasty = PlayToThePersonalData(run, false);
+    }
+    QCOMPARE(patient.frames.size(), 3);
+    QCOMPARE(patient.frames[0].first, u"Formメイン画面"_qs);
+    QCOMPARE(patient.frames[1].first, u"Form平均化画面"_qs);
+    QCOMPARE(patient.frames[2].first, u"Form情報画面"_qs);
+    QVERIFY(!patient.world.isEmpty());
+    QCOMPARE(hasty.world, patient.world);
+    QCOMPARE(hasty.frames.size(), patient.frames.size());
+    for (int i = 0; i < patient.frames.size(); ++i) {
+        QVERIFY(!patient.frames[i].second.isNull());
+        QVERIFY2(hasty.frames[i] == patient.frames[i], qPrintable(QString::number(i)));
+    }
+}
+
+// The story's steps read are written to the settings file just after play's
+// first frame, not in its way; while the window is hidden, at once.
+void TestWorkAhead::theStepsReadAreWrittenOncePlayShows() {
+    for (bool shown : {true, false}) {
+        Run run;
+        if (shown)
+            QVERIFY(run.session.Start());
+        else
+            QVERIFY(run.session.flow().StartUp());
+        run.session.flow().StartNewGame();
+        while (run.session.state().StoryStep < PlayStep) run.session.flow().AdvanceStory();
+        if (shown) {
+            QVERIFY(!PlayerSettings(run.settings.path()).seen(PlayStep - 1));
+            for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
+        }
+        QVERIFY2(PlayerSettings(run.settings.path()).seen(PlayStep - 1),
+                 shown ? "shown" : "hidden");
+    }
+}
+
+QTEST_MAIN(TestWorkAhead)
+#include "test_work_ahead.moc"
