@@ -84,9 +84,9 @@ void Screens::BuildAheadAfterFirstFrame() {
     ahead_.add([this] { main(); });
     ahead_.add([this] { PaintAhead(main()); });
     ahead_.add([this] {
-        const QString& park = PlaceNames()[StartPlace];
+        // Where every new game starts, by day and by night: no clock is read ahead.
         for (int hour : {12, 0})
-            Pictures::picture(Set::ImageList場所, PlacePictureKey(park, hour),
+            Pictures::picture(Set::ImageList場所, PlacePictureKey(StartPlace, hour),
                               window_->devicePixelRatioF());
     });
     ahead_.add([this] { averaging(); });

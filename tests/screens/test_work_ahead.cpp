@@ -97,7 +97,7 @@ Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
     if (file.open(QIODevice::ReadOnly)) played.world = file.readAll();
     // The park's first slot with somebody in it.
     for (int slot = 0; slot < SlotCount; ++slot)
-        if (PersonIndex(state.PlaceSchedule[StartPlace][slot]) >= 0) {
+        if (state.PlaceSchedule[StartPlace][slot]) {
             run.clock.hourValue = 3 * slot + 1;
             break;
         }
