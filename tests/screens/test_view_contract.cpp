@@ -278,12 +278,12 @@ ViewCall PanelCall(const char* name, Panel panel) {
 
 // Row 9 of both panels, each side its own new value; the other rows as they were.
 ViewCall AveragedRowCall() {
-    AveragingResult result;
-    result.carriedOut = true;
-    result.trait = 9;
-    result.stockValue = 48;
-    result.frontValue = 49;
-    result.stockColour = result.frontColour = LabelColour::Unbalanced;
+    const AveragingResult result{.carriedOut = true,
+                                 .trait = 9,
+                                 .frontValue = 49,
+                                 .stockValue = 48,
+                                 .frontColour = LabelColour::Unbalanced,
+                                 .stockColour = LabelColour::Unbalanced};
     return {"averaged row",
             [result](GameView& view) {
                 view.showPanel(Panel::Stock, TestPerson(3));
