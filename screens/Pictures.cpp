@@ -10,6 +10,7 @@
 #include "model/FaceParts.h"
 #include "model/Places.h"
 #include "screens/SvgRender.h"
+#include "screens/TitleDusk.h"
 #include "story/GameView.h"
 
 namespace Pictures {
@@ -64,20 +65,22 @@ QPixmap cached(const QString& path, QSize logical, qreal dpr) {
     return pixmap;
 }
 
-// Title frame n of 5: the one title picture under a dusk tone that thins from
-// frame 1 to nothing at frame 5, so the animation brightens into the full picture.
+// Title frame n of 5 (TitleDusk.h). The first, which shows as the game starts,
+// is kept toned by the build where it could be; the others are toned here.
 QPixmap titleFrame(int n, QSize logical, qreal dpr) {
     static QHash<QString, QPixmap> frames;
     const QString id = QString::number(n) + u'@' + QString::number(dpr);
     auto it = frames.constFind(id);
     if (it != frames.constEnd()) return *it;
-    QPixmap pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
-    static constexpr double dusk[] = {0.62, 0.42, 0.24, 0.10, 0.0};
-    if (!pixmap.isNull() && n >= 1 && n <= 5 && dusk[n - 1] > 0) {
-        QPainter painter(&pixmap);  // paints on a copy: the shared base stays bright
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.setOpacity(dusk[n - 1]);
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(logical)), QColor(0x26, 0x1F, 0x4D));
+    QImage toned = LoadPrerendered(PrerenderedPath(TitleFramePath(n), logical, dpr), logical, dpr);
+    QPixmap pixmap;
+    if (!toned.isNull()) {
+        pixmap = QPixmap::fromImage(std::move(toned));
+        pixmap.setDevicePixelRatio(dpr);
+    } else {
+        pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
+        // Paints on a copy: the shared base stays bright.
+        if (!pixmap.isNull()) PaintTitleDusk(pixmap, n, QSizeF(logical));
     }
     frames.insert(id, pixmap);
     return pixmap;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstring>
 
 QImage RenderSvg(const QString& path, QSize logical, qreal dpr) {
@@ -38,6 +39,12 @@ QImage LoadPrerendered(const QString& prerenderedPath, QSize logical, qreal dpr)
     if (image.isNull() || resource.size() != image.sizeInBytes()) return {};
     std::memcpy(image.bits(), resource.data(), std::size_t(image.sizeInBytes()));
     image.setDevicePixelRatio(dpr);
+    // An opaque picture has the same bytes as RGB32, the format a window's pixmap
+    // keeps: said so, it is not converted again, row by row, as it becomes one.
+    const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
+    const auto* end = pixel + image.sizeInBytes() / 4;
+    if (std::all_of(pixel, end, [](QRgb p) { return qAlpha(p) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 

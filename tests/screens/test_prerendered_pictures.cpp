@@ -7,6 +7,7 @@
 
 #include "screens/Pictures.h"
 #include "screens/SvgRender.h"
+#include "screens/TitleDusk.h"
 
 class TestPrerenderedPictures : public QObject {
     Q_OBJECT
@@ -29,7 +30,8 @@ void TestPrerenderedPictures::sameAsRenderedNow_data() {
 }
 
 // Every picture the build renders ahead is, pixel for pixel, what rendering its
-// SVG now gives at the size and ratio in its name.
+// SVG now gives at the size and ratio in its name; "title-n" is the title under
+// frame n's dusk tone, as the game would paint it.
 void TestPrerenderedPictures::sameAsRenderedNow() {
     QFETCH(QString, prerendered);
     static const QRegularExpression name(
@@ -43,10 +45,13 @@ void TestPrerenderedPictures::sameAsRenderedNow() {
 
     const QImage ahead = LoadPrerendered(prerendered, logical, dpr);
     QVERIFY2(!ahead.isNull(), "missing, compressed or of the wrong size");
-    const QImage now = RenderSvg(svg, logical, dpr);
+    static const QRegularExpression frame(uR"(^title/title-(\d)$)"_qs);
+    const auto toned = frame.match(match.captured(1));
+    QImage now = RenderSvg(toned.hasMatch() ? u":/assets/title/title.svg"_qs : svg, logical, dpr);
     QVERIFY(!now.isNull());
+    if (toned.hasMatch()) PaintTitleDusk(now, toned.captured(1).toInt(), QSizeF(logical));
     QCOMPARE(ahead.devicePixelRatio(), dpr);
-    QVERIFY(ahead == now);
+    QVERIFY(ahead.convertToFormat(now.format()) == now);
 }
 
 void TestPrerenderedPictures::firstFrameNeedsNoSvg_data() {
@@ -56,7 +61,8 @@ void TestPrerenderedPictures::firstFrameNeedsNoSvg_data() {
 }
 
 // The title, the one picture of the first frame, is there ahead at ratios 1 and 2,
-// and the title's brightest frame is that picture unchanged.
+// toned as the first frame and bright; the first frame shows the toned one, the
+// brightest the bright one unchanged.
 void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
     QFETCH(qreal, dpr);
     // The size the build renders the title at is the size of the title set.
@@ -64,9 +70,20 @@ void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
     const QImage ahead = LoadPrerendered(
         PrerenderedPath(u":/assets/title/title.svg"_qs, logical, dpr), logical, dpr);
     QVERIFY(!ahead.isNull());
-    const QPixmap brightest =
-        Pictures::picture(Pictures::Set::ImageListタイトル画面, u"タイトル画面5"_qs, dpr);
-    QVERIFY(brightest.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == ahead);
+    const QImage first =
+        LoadPrerendered(PrerenderedPath(TitleFramePath(1), logical, dpr), logical, dpr);
+    QVERIFY(!first.isNull());
+    const auto shown = [dpr](const QString& key) {
+        return Pictures::picture(Pictures::Set::ImageListタイトル画面, key, dpr)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto same = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    QVERIFY(shown(u"タイトル画面1"_qs) == same(first));
+    QVERIFY(shown(u"タイトル画面5"_qs) == same(ahead));
+    QVERIFY(same(first) != same(ahead));
 }
 
 // Every size of the window icon is there ahead, as the build renders them.
