@@ -33,6 +33,8 @@ QColor ToColor(Rgb rgb) {
 }
 
 void SetBackground(QLabel* label, const QColor& colour) {
+    // A palette set again, even the same, repolishes the label: only a change.
+    if (label->autoFillBackground() && label->palette().color(QPalette::Window) == colour) return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, colour);
     label->setPalette(palette);

@@ -18,6 +18,8 @@ namespace {
 
 // A balanced value is told by more than its colour: its digits are bold.
 void MarkBalance(QLabel* label, bool balanced) {
+    // A font set again, even the same, lays the label out again: only a change.
+    if (label->font().bold() == balanced) return;
     QFont font = label->font();
     font.setBold(balanced);
     label->setFont(font);
