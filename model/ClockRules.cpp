@@ -11,7 +11,7 @@ namespace {
 constexpr int HoursPerSlot = 3;
 
 const Place* Find(int place) {
-    return place < 0 || place >= PlaceCount ? nullptr : &Places[std::size_t(place)];
+    return IsPlaceIndex(place) ? &Places[std::size_t(place)] : nullptr;
 }
 
 }  // namespace

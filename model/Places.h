@@ -53,6 +53,10 @@ inline constexpr std::array<Place, 7> Places{{
 }};
 
 inline constexpr int PlaceCount = int(Places.size());
+// Whether an index names one of the places.
+inline constexpr bool IsPlaceIndex(int place) {
+    return place >= 0 && place < PlaceCount;
+}
 // Where every new game starts: the park.
 inline constexpr int StartPlace = 0;
 

@@ -44,15 +44,19 @@ QString backgroundFile(Background which) {
     return {};
 }
 
+QPixmap pixmapOf(QImage image, qreal dpr) {
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
 // The picture of an SVG resource at size × dpr: made ahead by the build where it
 // was (the pictures of the first frame), else rendered now.
 QPixmap render(const QString& path, QSize logical, qreal dpr) {
     QImage image = LoadPrerendered(PrerenderedPath(path, logical, dpr), logical, dpr);
     if (image.isNull()) image = RenderSvg(path, logical, dpr);
-    if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return pixmapOf(std::move(image), dpr);
 }
 
 QPixmap cached(const QString& path, QSize logical, qreal dpr) {
@@ -72,12 +76,9 @@ QPixmap titleFrame(int n, QSize logical, qreal dpr) {
     const QString id = QString::number(n) + u'@' + QString::number(dpr);
     auto it = frames.constFind(id);
     if (it != frames.constEnd()) return *it;
-    QImage toned = LoadPrerendered(PrerenderedPath(TitleFramePath(n), logical, dpr), logical, dpr);
-    QPixmap pixmap;
-    if (!toned.isNull()) {
-        pixmap = QPixmap::fromImage(std::move(toned));
-        pixmap.setDevicePixelRatio(dpr);
-    } else {
+    QPixmap pixmap = pixmapOf(
+        LoadPrerendered(PrerenderedPath(TitleFramePath(n), logical, dpr), logical, dpr), dpr);
+    if (pixmap.isNull()) {
         pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
         // Paints on a copy: the shared base stays bright.
         if (!pixmap.isNull()) PaintTitleDusk(pixmap, n, QSizeF(logical));

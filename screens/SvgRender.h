@@ -20,11 +20,6 @@ QImage RenderSvg(const QString& path, QSize logical, qreal dpr);
 // the image's rows as they lie in memory, stored uncompressed, so that loading it is
 // one copy.
 QString PrerenderedPath(const QString& svgResource, QSize logical, qreal dpr);
-// The name under which title frame n is made ahead, toned (for PrerenderedPath):
-// the title picture's own name with "-n".
-inline QString TitleFramePath(int n) {
-    return QStringLiteral(":/assets/title/title-%1.svg").arg(n);
-}
 // The picture kept at a PrerenderedPath; a null image when there is none there.
 QImage LoadPrerendered(const QString& prerenderedPath, QSize logical, qreal dpr);
 // The bytes LoadPrerendered reads back as the image.

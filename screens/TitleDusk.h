@@ -13,6 +13,12 @@
 // full picture. The build paints the first frame's tone ahead, the game the rest.
 inline constexpr double TitleDusk[] = {0.62, 0.42, 0.24, 0.10, 0.0};
 
+// The name under which title frame n is made ahead, toned (for PrerenderedPath):
+// the title picture's own name with "-n".
+inline QString TitleFramePath(int n) {
+    return QStringLiteral(":/assets/title/title-%1.svg").arg(n);
+}
+
 inline void PaintTitleDusk(QPaintDevice& picture, int frame, QSizeF logical) {
     if (frame < 1 || frame > 5 || TitleDusk[frame - 1] <= 0) return;
     QPainter painter(&picture);

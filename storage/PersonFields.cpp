@@ -25,7 +25,7 @@ std::optional<Gender> GenderFromText(const QString& text) {
 }
 
 std::optional<PlaceId> NoteFromText(const QString& text) {
-    if (text == NoEntryText) return PlaceId();
+    if (text == NoEntryText) return std::optional<PlaceId>(std::in_place);  // not met
     const int place = PlaceIndex(text);
     if (place < 0) return std::nullopt;
     return PlaceId(place);
@@ -80,7 +80,7 @@ QString PersonIdText(PersonId person) {
 }
 
 std::optional<PersonId> PersonIdFromText(const QString& text) {
-    if (text == NoEntryText) return PersonId();
+    if (text == NoEntryText) return std::optional<PersonId>(std::in_place);  // nobody
     if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
         return PersonId(text[0].digitValue());
     return std::nullopt;

@@ -133,8 +133,8 @@ void ReadHead(ValueCursor& in, SavedGame& g, QString& facing, QString& place, QS
 // the game breaks a rule.
 std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
     SavedGame g;
-    QString facing, place, stocked;
-    ReadHead(in, g, facing, place, stocked);
+    QString facing, placeName, stocked;
+    ReadHead(in, g, facing, placeName, stocked);
     std::array<PersonFields, PersonCount> persons;
     for (int f = 0; f < PersonFieldCount; ++f)
         for (PersonFields& person : persons) person[f] = in.text();
@@ -145,7 +145,7 @@ std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
 
     TextsToGame read;
     read.personId(facing, g.FacingPerson);
-    read.place(place, g.CurrentPlace);
+    read.place(placeName, g.CurrentPlace);
     read.personId(stocked, g.StockedPerson);
     for (int p = 0; p < PersonCount; ++p) read.person(persons[p], g.PersonTable[p]);
     for (int place = 0; place < PlaceCount; ++place)

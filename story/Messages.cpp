@@ -225,7 +225,7 @@ QString SlotChangedSaying(int slot) {
 }
 
 QString OpeningHoursText(int place) {
-    if (place < 0 || place >= PlaceCount) return {};
+    if (!IsPlaceIndex(place)) return {};
     const Place& found = Places[std::size_t(place)];
     const QString name = found.nameText();
     // The table gives the last hour a place may be entered; it closes an hour later.

@@ -10,7 +10,7 @@
 #include "story/StoryTexts.h"
 
 void GameFlow::MoveToPlace(int place) {
-    if (!playing() || place < 0 || place >= PlaceCount || place == state_.CurrentPlace) return;
+    if (!playing() || !IsPlaceIndex(place) || place == state_.CurrentPlace) return;
     view_.setDialogueLine(GameView::Line::Main, QString());
     const int hour = CurrentHour(clock_);
     if (!IsOpen(place, hour)) {
@@ -31,8 +31,7 @@ void GameFlow::SearchPlace() {
     const int slot = CurrentSlot(clock_);
     const int place = state_.CurrentPlace;
     // Only a state made by hand could leave the player somewhere unknown: nobody is there.
-    const PersonId found =
-        place >= 0 && place < PlaceCount ? state_.PlaceSchedule[place][slot] : PersonId();
+    const PersonId found = IsPlaceIndex(place) ? state_.PlaceSchedule[place][slot] : PersonId();
     if (!found) {
         state_.DialogueText = NobodyHereMessage;
         ShowDialogue();
