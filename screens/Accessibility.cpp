@@ -13,31 +13,31 @@
 #include <QWidget>
 
 #include "model/GameState.h"
+#include "screens/ClickArea.h"
 #include "screens/Forms.h"
 
 namespace {
 
 const char* const ReadingOrderKey = "readingOrder";
+const char* const UnreadKey = "unread";
 
-// Shows nothing and takes no clicks or keys: only a screen reader sees it.
+// Shows nothing and takes no clicks or keys: only a screen reader sees it, and
+// only while it stands for something just said.
 class Speaker final : public QWidget {
   public:
     explicit Speaker(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        hide();
     }
 };
 
-// Claims the focus whenever it is told to, so that the screen reader reads its name.
+// A notification: Orca speaks one as it comes into view, and leaves its own
+// focus where it was.
 class SpeakerInterface final : public QAccessibleWidget {
   public:
-    explicit SpeakerInterface(QWidget* speaker) : QAccessibleWidget(speaker, QAccessible::Client) {}
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        s.focused = true;
-        return s;
-    }
+    explicit SpeakerInterface(QWidget* speaker)
+        : QAccessibleWidget(speaker, QAccessible::Notification) {}
 };
 
 // A screen's client area: its elements in the order the screen is read, then any others.
@@ -62,11 +62,23 @@ class ReadingOrderInterface final : public QAccessibleWidget {
         QList<QWidget*> list;
         for (QObject* o : widget()->property(ReadingOrderKey).value<QObjectList>())
             if (o && o->parent() == widget()) list << static_cast<QWidget*>(o);
+        const QObjectList unread = widget()->property(UnreadKey).value<QObjectList>();
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && !w->isWindow() && !list.contains(w)) list << w;
+            if (w && !w->isWindow() && !list.contains(w) && !unread.contains(o)) list << w;
         }
         return list;
+    }
+};
+
+// A click area that takes the keyboard (the emblem) is a button a screen reader
+// can press, not a filler.
+class ClickAreaInterface final : public QAccessibleWidget {
+  public:
+    explicit ClickAreaInterface(ClickArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) Q_EMIT static_cast<ClickArea*>(widget())->clicked();
     }
 };
 
@@ -74,6 +86,8 @@ QAccessibleInterface* GameInterfaces(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (dynamic_cast<Speaker*>(widget)) return new SpeakerInterface(widget);
+    if (auto* area = qobject_cast<ClickArea*>(widget); area && area->focusPolicy() & Qt::TabFocus)
+        return new ClickAreaInterface(area);
     if (widget->property(ReadingOrderKey).isValid()) return new ReadingOrderInterface(widget);
     // A screen reader names the page when the focus enters it.
     if (dynamic_cast<ScreenPage*>(widget))
@@ -118,14 +132,14 @@ Announcer::Announcer(QWidget& window) {
 }
 
 void Announcer::say(const QString& text) {
-    if (text.isEmpty()) return;
+    // A blank line (the story's end mark) has nothing to say.
+    if (text.trimmed().isEmpty()) return;
     last_ = text;
-    if (!QAccessible::isActive()) return;
-    const bool first = pending_.isEmpty();
-    pending_ += (first ? QString() : u"　"_qs) + text;
-    if (!first) return;
-    focusBefore_ = QApplication::focusWidget();
-    QTimer::singleShot(0, speakers_[0], [this] { speak(); });
+    if (pending_.isEmpty()) {
+        focusBefore_ = QApplication::focusWidget();
+        QTimer::singleShot(0, speakers_[0], [this] { speak(); });
+    }
+    pending_ << text;
 }
 
 QString Announcer::whereFocusMoved() const {
@@ -143,13 +157,27 @@ QString Announcer::whereFocusMoved() const {
 
 void Announcer::speak() {
     if (pending_.isEmpty()) return;
+    const QString where = whereFocusMoved();
+    QString utterance = pending_.join(u'　');
+    pending_.clear();
+    if (!where.isEmpty()) utterance = where + u'　' + utterance;
+    constexpr int Kept = 64;
+    if (utterances_.size() == Kept) utterances_.removeFirst();
+    utterances_ << utterance;
     QWidget* speaker = speakers_[next_];
     next_ = (next_ + 1) % int(speakers_.size());
-    const QString where = whereFocusMoved();
-    speaker->setAccessibleName(where.isEmpty() ? pending_ : where + u'　' + pending_);
-    pending_.clear();
-    QAccessibleEvent event(speaker, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    speaker->setAccessibleName(utterance);
+    if (!QAccessible::isActive()) return;
+    // The other speaker leaves the view, this one comes into it: Orca speaks a
+    // notification as it is shown, asking its name once the event reaches it.
+    speakers_[next_]->hide();
+    speaker->hide();
+    speaker->show();
+    // Out of flat review once it has been said.
+    constexpr int ShownFor = 4000;
+    QTimer::singleShot(ShownFor, speaker, [speaker, utterance] {
+        if (speaker->accessibleName() == utterance) speaker->hide();
+    });
 }
 
 void InstallAccessibility() {
@@ -160,9 +188,17 @@ void InstallAccessibility() {
     QApplication::setStyle(new FocusRingStyle);
 }
 
-void SetReadingOrder(QWidget& client, std::vector<QWidget*> order) {
+void SetReadingOrder(QWidget& client, std::vector<QWidget*> order, std::vector<QWidget*> unread) {
     QObjectList list(order.begin(), order.end());
     client.setProperty(ReadingOrderKey, QVariant::fromValue(list));
+    QObjectList skipped(unread.begin(), unread.end());
+    client.setProperty(UnreadKey, QVariant::fromValue(skipped));
+}
+
+QString CaptionedValue(const QString& caption, const QString& value) {
+    QString name = caption;
+    while (name.endsWith(u':') || name.endsWith(u'：')) name.chop(1);
+    return name + u'　' + value;
 }
 
 QString ValueSpeech(const QString& side, const QString& trait, std::optional<int> value) {
@@ -193,8 +229,9 @@ void ShowFocusRings() {
 
 void PaintFocusRing(QPainter& painter, const QRect& rect, bool onDark) {
     // Two pixels wide, inside the element: black on the light buttons, boxes and
-    // fields (over 15:1), yellow on the device's dark panel (over 5:1).
-    const QColor colour = onDark ? QColor(255, 212, 0) : QColor(0, 0, 0);
+    // fields (over 15:1), yellow on the device's dark panel (over 5:1 against the
+    // panel on both sides of it, which the tests measure).
+    const QColor colour = onDark ? QColor(255, 255, 0) : QColor(0, 0, 0);
     const QRect r = onDark ? rect : rect.adjusted(1, 1, -1, -1);
     constexpr int Width = 2;
     painter.save();

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -12,24 +13,28 @@
 
 // What the screens give a screen reader beyond Qt's own buttons and labels.
 
-// Speaks what the game writes for the player when it appears (an answer in the
-// dialogue line, a story step, an averaged value). Qt 6.4 hands a changed name or
-// description to AT-SPI with the object in place of the text, which Orca cannot
-// speak; a focus event it speaks. So two silent one-pixel speakers in the window
-// take the screen reader's focus in turn, named by the text (in turn, so that the
-// same answer twice is spoken twice), while the keyboard stays where it was: the
-// next key acts on the focused control, and Tab goes on from there.
+// Speaks what the game says to the player when it says it (an answer in the
+// dialogue line, a story step, an averaged value, a move). Qt 6.4 hands a
+// changed name or description to AT-SPI with the object in place of the text,
+// which Orca cannot speak, and it has no announcement event; what Orca 43 does
+// speak without moving its focus is a notification coming into view. So two
+// one-pixel notifications in the window, named by the text, are shown in turn
+// (in turn, so that the same answer twice is spoken twice): the keyboard and the
+// screen reader's focus stay on the control the player is on, and "where am I"
+// and flat review go on from there.
 class Announcer {
   public:
     explicit Announcer(QWidget& window);
 
     // Spoken once the event loop runs, after the focus changes the same action
-    // makes; texts said in one action are spoken together. Where the action moved
-    // the keyboard (a new page), the speech starts with the page and the control
-    // that has it, which the screen reader would otherwise have said.
+    // makes; texts said in one action are spoken together, in order. Where the
+    // action moved the keyboard (a new page), the speech starts with the page and
+    // the control that has it, which the notification would otherwise cut short.
     void say(const QString& text);
-    // What was last handed to the screen reader (kept without one too).
+    // The last text handed in, and every utterance made so far (the texts of one
+    // action joined), newest last: kept without a screen reader too.
     const QString& lastText() const { return last_; }
+    const QStringList& utterances() const { return utterances_; }
 
   private:
     void speak();
@@ -38,9 +43,10 @@ class Announcer {
 
     std::array<QWidget*, 2> speakers_{};
     int next_ = 0;
-    QString pending_;
+    QStringList pending_;
     QPointer<QWidget> focusBefore_;
     QString last_;
+    QStringList utterances_;
 };
 
 // Once per program: the accessible interfaces of the game's own elements (pages
@@ -48,8 +54,15 @@ class Announcer {
 // the focus ring.
 void InstallAccessibility();
 
-// The reading order of a screen's elements, for screen readers (its tab order stays).
-void SetReadingOrder(QWidget& client, std::vector<QWidget*> order);
+// The reading order of a screen's elements, for screen readers (its tab order
+// stays); elements it does not list follow it, but for those in unread: a
+// caption read within its value's name (「場所　公園」) is not read again alone.
+void SetReadingOrder(QWidget& client, std::vector<QWidget*> order,
+                     std::vector<QWidget*> unread = {});
+
+// A status value's name for a screen reader: its caption (without the colon the
+// screen shows) and the value, as the eye takes them together: 「場所　公園」.
+QString CaptionedValue(const QString& caption, const QString& value);
 
 // The text a value box says: 「ストック、知識度、23」, a balanced value in words
 // (「…、50、修正済み」), no person as 「なし」; without a side (the personal data),

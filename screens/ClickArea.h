@@ -10,7 +10,7 @@
 
 // A click area: shows nothing and reports a click (press and release inside).
 // One that takes the focus (the main screen's emblem) is clicked by Enter or
-// Space as well, and shows the focus ring while it has the focus.
+// Space as well; its focus ring is a FocusHalo round it.
 class ClickArea final : public QWidget {
     Q_OBJECT
   public:
@@ -23,7 +23,6 @@ class ClickArea final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

@@ -113,8 +113,25 @@ void ClickArea::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void ClickArea::paintEvent(QPaintEvent*) {
-    if (!hasFocus() || !FocusRingsShown()) return;
+FocusHalo::FocusHalo(QWidget& control, int margin)
+    : QWidget(control.parentWidget()), control_(control) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(control.geometry().adjusted(-margin, -margin, margin, margin));
+    stackUnder(&control);
+    hide();
+    control.installEventFilter(this);
+}
+
+bool FocusHalo::eventFilter(QObject*, QEvent* event) {
+    // The control is painted again when it gains or loses the keyboard, and when
+    // rings are first shown.
+    if (event->type() == QEvent::Paint || event->type() == QEvent::FocusOut)
+        setVisible(control_.hasFocus() && FocusRingsShown());
+    return false;
+}
+
+void FocusHalo::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintFocusRing(painter, rect(), true);
 }

@@ -91,6 +91,22 @@ class GameButton final : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// The focus ring of a small control on the device's dark panel, drawn round the
+// control by margin pixels, where it crosses none of the control's own picture
+// (the emblem's gold rim): shown only while the control has the keyboard and
+// rings are shown. Takes no clicks, keys nor a screen reader's notice.
+class FocusHalo final : public QWidget {
+  public:
+    FocusHalo(QWidget& control, int margin);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget& control_;
+};
+
 // A filled rectangle, black.
 class ShapeRect final : public QWidget {
   public:

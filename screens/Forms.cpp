@@ -250,6 +250,12 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
     // right edge of the short line it replaces.
     Label1 = caption(c, u"Label1"_qs, {}, QString::fromUtf8("© " POLOMEKIA_COPYRIGHT));
     Label1->move(CreditRight - Label1->width(), CreditTop);
+    // Black on the band's mid grey reads at 5.3:1; white would read at 3.9:1.
+    {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        Label1->setPalette(palette);
+    }
     Imageタイトル =
         pictureImage(c, u"Imageタイトル"_qs, {0, 0}, Pictures::Set::ImageListタイトル画面);
     Imageタイトル->showPicture(FirstTitleFrame);
@@ -274,7 +280,8 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
 
 void Formタイトル画面::showRanking(const QString& text) {
     Labelランキング->setText(text);
-    Labelランキング->setAccessibleDescription(text);
+    // Read as the keyboard comes to it: the result and the ranking themselves.
+    Labelランキング->setAccessibleName(text.isEmpty() ? u"ランキング"_qs : text);
     Labelランキング->setVisible(!text.isEmpty());
     // Over the town in the picture's lower left, above the buttons.
     const QSize size = Labelランキング->sizeHint();
@@ -389,6 +396,9 @@ Formメイン画面::Formメイン画面(QWidget* window)
     Image独り言->setFocusPolicy(Qt::TabFocus);
     Image独り言->setAccessibleName(u"雲猫の独り言"_qs);
     Image独り言->setAccessibleDescription(u"雲猫が考えたことを話します"_qs);
+    // Its ring goes round the emblem's gold rim, on the dark panel.
+    Shape独り言枠 = new FocusHalo(*Image独り言, 4);
+    Shape独り言枠->setObjectName(u"Shape独り言枠"_qs);
     Label台詞 = dialogueLine(c, {20, 237, 241, 49});
     Shape1 = blackBox(c, {16, 232, 249, 60});
     Image場所 = pictureImage(c, u"Image場所"_qs, {20, 26}, Pictures::Set::ImageList場所);
@@ -398,9 +408,12 @@ Formメイン画面::Formメイン画面(QWidget* window)
                    Label1[1], Label1[0], Image独り言, Label台詞, Shape1, Image場所});
     tabOrder(
         std::initializer_list<QWidget*>{Commandサーチ, Combo移動, Command情報を見る, Image独り言});
-    SetReadingOrder(*c, {Label1[0], Label場所, Label1[1], Labelストック, Label1[2],
-                         Label残り修正人数, Label1[3], Label残り修正項目, Label1[4], Labelターン,
-                         Image独り言, Label台詞, Combo移動, Commandサーチ, Command情報を見る});
+    // Each status value is named with its caption (「場所　公園」): the captions
+    // themselves are not read again.
+    SetReadingOrder(*c,
+                    {Label場所, Labelストック, Label残り修正人数, Label残り修正項目, Labelターン,
+                     Image独り言, Label台詞, Combo移動, Commandサーチ, Command情報を見る},
+                    {Label1[0], Label1[1], Label1[2], Label1[3], Label1[4], Shape独り言枠});
     setAccessibleName(u"メイン画面"_qs);
 
     メニュー = new QMenuBar(this);
@@ -601,20 +614,26 @@ Form情報画面::Form情報画面(QWidget* window)
 
     tabOrder(std::initializer_list<QWidget*>{Picture顔, Command前へ, Command戻る, Command次へ});
 
-    // Each caption is read just before its box.
-    std::vector<QWidget*> reading{Picture顔, Label1[15], Label名前, Label1[16], Label性別};
-    for (int k = 0; k < TraitCount; ++k)
-        reading.insert(reading.end(), {Label1[k == 7 ? 8 : k == 8 ? 7 : k], Label数値[k]});
-    for (int s = 0; s < SlotCount; ++s)
-        reading.insert(reading.end(), {Label1[s == 7 ? 17 : 18 + s], boxes[s]});
+    // Each box is named with its caption (「名前　森田理沙」, 「知識度、23」,
+    // 「12～15時　デパート」): the captions themselves are not read again.
+    std::vector<QWidget*> reading{Picture顔, Label名前, Label性別};
+    reading.insert(reading.end(), Label数値.begin(), Label数値.end());
+    reading.insert(reading.end(), boxes.begin(), boxes.end());
     reading.insert(reading.end(), {Command前へ, Command戻る, Command次へ});
-    SetReadingOrder(*c, reading);
+    SetReadingOrder(*c, reading, {Label1.begin(), Label1.end()});
     setAccessibleName(u"個人データ画面"_qs);
     Picture顔->setAccessibleName(u"顔"_qs);
 }
 
 std::array<QLabel*, SlotCount> Form情報画面::scheduleBoxes() const {
     return {Label03, Label36, Label69, Label912, Label1215, Label1518, Label1821, Label2124};
+}
+
+// Slot s's caption is Label1(18 + s), the last one's Label1(17).
+std::array<QLabel*, SlotCount> Form情報画面::scheduleCaptions() const {
+    std::array<QLabel*, SlotCount> captions{};
+    for (int s = 0; s < SlotCount; ++s) captions[s] = Label1[s == 7 ? 17 : 18 + s];
+    return captions;
 }
 
 std::unique_ptr<ScreenPage> ScreenOn(Pictures::Background which) {

@@ -116,6 +116,7 @@ class Formメイン画面 final : public ScreenPage {
     QLabel* Label残り修正人数;
     QLabel* Labelストック;
     QLabel* Label場所;
+    QWidget* Shape独り言枠;         // the emblem's focus ring
     std::array<QLabel*, 5> Label1;  // captions "場所:" … "ターン:"
     ClickArea* Image独り言;
     QLabel* Label台詞;
@@ -196,6 +197,7 @@ class Form情報画面 final : public ScreenPage {
     QLabel* Label2124;
     // The eight schedule boxes above in slot order: slot s shows field 17 + s.
     std::array<QLabel*, SlotCount> scheduleBoxes() const;
+    std::array<QLabel*, SlotCount> scheduleCaptions() const;
 };
 
 // A new screen of the kind that stands on the given background, built as the game builds it.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyleHints>
@@ -75,8 +76,28 @@ void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+namespace {
+
+// The keypad's 9 and 3 without Num Lock come as Page Up and Page Down: they are a
+// screen reader's keys (the next line, the next character), not the history's.
+bool KeypadPaging(const QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->modifiers() & Qt::KeypadModifier) &&
+           (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+}
+
+}  // namespace
+
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (KeypadPaging(event)) {
+        // Taken as the focused control's own, so no shortcut acts on it, then dropped.
+        event->accept();
+        return true;
+    }
     if (type == QEvent::KeyPress) ShowFocusRings();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease)

@@ -75,6 +75,7 @@ void Form遊び方画面::showHelpPage(int index) {
     Label見出し->setText(
         u"遊び方　%1/%2　%3"_qs.arg(page_ + 1).arg(pages.size()).arg(page.heading));
     Label本文->setText(page.text);
+    if (onPageShown) onPageShown(Label見出し->text() + u'　' + page.text);
 }
 
 void Form遊び方画面::keyPressEvent(QKeyEvent* event) {

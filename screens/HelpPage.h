@@ -34,6 +34,8 @@ class Form遊び方画面 final : public ScreenPage {
 
     // Run by 戻る and Escape.
     std::function<void()> onBack;
+    // Told the heading and the text of each page as it shows, for a screen reader.
+    std::function<void(const QString&)> onPageShown;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -35,6 +35,12 @@ void FillValue(QLabel* label, std::optional<int> value, const QString& side, con
     label->setAccessibleName(ValueSpeech(side, trait, value));
 }
 
+// A value named with its caption, so that it is read as the eye takes them.
+void ShowCaptioned(QLabel* value, const QLabel* caption, const QString& text) {
+    value->setText(text);
+    value->setAccessibleName(CaptionedValue(caption->text(), text));
+}
+
 void SetColour(QLabel* label, LabelColour colour) {
     if (colour == LabelColour::Balanced) SetBackground(label, ToColor(BalancedColour));
     if (colour == LabelColour::Unbalanced) SetBackground(label, ToColor(UnbalancedColour));
@@ -104,29 +110,38 @@ void ScreenView::showPicture(Picture which, const QString& key) {
     }
 }
 
-void ScreenView::setDialogueLine(Line which, const QString& text) {
+void ScreenView::setDialogueLine(Line which, const QString& text, Speech speech) {
     QLabel* line = which == Line::Main ? screens_.main().Label台詞 : screens_.story().Label台詞;
     line->setText(text);
+    if (speech == Speech::Spoken) screens_.announcer().say(text);
+}
+
+void ScreenView::say(const QString& text) {
     screens_.announcer().say(text);
 }
 
 void ScreenView::setStatus(Status which, const QString& text) {
     Formメイン画面& main = screens_.main();
+    const auto show = [&text](QLabel* value, const QLabel* caption) {
+        ShowCaptioned(value, caption, text);
+    };
     switch (which) {
         case Status::Place:
-            main.Label場所->setText(text);
+            show(main.Label場所, main.Label1[0]);
+            // The place list stands where the cat is, in a new game too.
+            main.Combo移動->setCurrentIndex(int(PlaceNames().indexOf(text)));
             break;
         case Status::Stock:
-            main.Labelストック->setText(text);
+            show(main.Labelストック, main.Label1[1]);
             break;
         case Status::PersonsLeft:
-            main.Label残り修正人数->setText(text);
+            show(main.Label残り修正人数, main.Label1[2]);
             break;
         case Status::ItemsLeft:
-            main.Label残り修正項目->setText(text);
+            show(main.Label残り修正項目, main.Label1[3]);
             break;
         case Status::Turns:
-            main.Labelターン->setText(text);
+            show(main.Labelターン, main.Label1[4]);
             break;
         case Status::Clock:
             main.Label時刻->setText(text);
@@ -179,8 +194,11 @@ void ScreenView::afterFrame(std::function<void()> work) {
     screens_.afterFrame(std::move(work));
 }
 
+// The window's events run through the wait: a screen reader asks the game for
+// what it is to say, and the close box is heard. The flow takes no player
+// action while it waits.
 void ScreenView::wait(int seconds) {
-    WaitSeconds(clock_, seconds);
+    WaitSeconds(clock_, seconds, [] { QApplication::processEvents(); });
 }
 
 void ScreenView::quit() {
@@ -195,8 +213,11 @@ void ScreenView::describeRows() {
         screen.Command1[k]->setAccessibleDescription(ValueSpeech(StockSide, {}, stockValues_[k]) +
                                                      u"、"_qs +
                                                      ValueSpeech(FrontSide, {}, frontValues_[k]));
-    screen.setAccessibleName(u"平均化画面　ストック："_qs + screen.Labelストック名前->text() +
-                             u"　目の前の人物："_qs + screen.Label目の前名前->text());
+    // The page's name is read as the focus enters it: set again only when it
+    // changes, or a screen reader reads it after every averaging.
+    const QString name = u"平均化画面　ストック："_qs + screen.Labelストック名前->text() +
+                         u"　目の前の人物："_qs + screen.Label目の前名前->text();
+    if (screen.accessibleName() != name) screen.setAccessibleName(name);
 }
 
 void ScreenView::showPanel(Panel panel, const Person& person) {
@@ -246,14 +267,16 @@ void ScreenView::showAveragedRow(const AveragingResult& result) {
 
 void ScreenView::showPersonalData(const Person& person) {
     Form情報画面& screen = screens_.personal();
-    screen.Label名前->setText(person.name);
-    screen.Label性別->setText(GenderText(person.gender));
+    const auto show = ShowCaptioned;
+    show(screen.Label名前, screen.Label1[15], person.name);
+    show(screen.Label性別, screen.Label1[16], GenderText(person.gender));
     for (int k = 0; k < TraitCount; ++k)
         FillValue(screen.Label数値[k], person.traits[k], {}, TraitNames()[k]);
     const auto boxes = screen.scheduleBoxes();
+    const auto captions = screen.scheduleCaptions();
     for (int s = 0; s < SlotCount; ++s) {
         const PlaceId place = person.metAt[s];
-        boxes[s]->setText(place ? PlaceNames()[*place] : NoValueText);
+        show(boxes[s], captions[s], place ? PlaceNames()[*place] : NoValueText);
     }
     DrawFaceInto(screen.Picture顔, person, u"顔"_qs);
 }

@@ -23,7 +23,8 @@ class ScreenView final : public GameView {
     ScreenView(Screens& screens, Clock& clock);
 
     void showPicture(Picture which, const QString& key) override;
-    void setDialogueLine(Line which, const QString& text) override;
+    void setDialogueLine(Line which, const QString& text, Speech speech) override;
+    void say(const QString& text) override;
     void setStatus(Status which, const QString& text) override;
     void setLineLook(Line which, LineLook look) override;
     void setStoryHint(const QString& text) override;

@@ -119,6 +119,9 @@ void Screens::ShowHelp() {
     QWidget* focus = QApplication::focusWidget();
     focusBeforeHelp_ = focus && page->isAncestorOf(focus) ? focus : nullptr;
     if (!howTo.onBack) howTo.onBack = [this] { CloseHelp(); };
+    // Each page is read out as it shows, the first one with the page's name.
+    if (!howTo.onPageShown)
+        howTo.onPageShown = [this](const QString& page) { announcer_.say(page); };
     howTo.showHelpPage(0);
     window_->showPage(howTo);
     howTo.Command次へ->setFocus(Qt::OtherFocusReason);

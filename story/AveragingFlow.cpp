@@ -14,8 +14,10 @@ void GameFlow::StockFacingPerson() {
     }
     if (!state_.FacingPerson) return;
     state_.StockedPerson = state_.FacingPerson;
-    view_.showPanel(GameView::Panel::Stock, state_.PersonTable[*state_.FacingPerson]);
+    const Person& stocked = state_.PersonTable[*state_.FacingPerson];
+    view_.showPanel(GameView::Panel::Stock, stocked);
     CountTurn(state_);
+    view_.say(StockedMessage(stocked.name));
 }
 
 void GameFlow::ReleaseStock() {
@@ -24,9 +26,11 @@ void GameFlow::ReleaseStock() {
         dialogs_.message(NobodyStockedMessage);
         return;
     }
+    const QString released = state_.PersonTable[*state_.StockedPerson].name;
     state_.StockedPerson.reset();
     view_.clearStockPanel();
     CountTurn(state_);
+    view_.say(ReleasedMessage(released));
 }
 
 void GameFlow::AverageTraitButton(int trait) {
@@ -41,7 +45,7 @@ void GameFlow::AverageTraitButton(int trait) {
 void GameFlow::ReturnToMainScreen() {
     if (!playing()) return;
     const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
-    view_.setDialogueLine(GameView::Line::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
     FillMainStatus();
     view_.showPicture(GameView::Picture::Place, picture);
     SwitchScreen(GameView::Screen::Averaging, GameView::Screen::Main, GameView::Focus::Search);

@@ -3,7 +3,7 @@
 
 #include "story/DialogueHistory.h"
 
-void DialogueHistory::setDialogueLine(Line which, const QString& text) {
+void DialogueHistory::setDialogueLine(Line which, const QString& text, Speech speech) {
     if (which == Line::Main) {
         if (browsing()) {
             shown_ = -1;
@@ -16,7 +16,7 @@ void DialogueHistory::setDialogueLine(Line which, const QString& text) {
             if (lines_.size() > Kept) lines_.removeFirst();
         }
     }
-    view_.setDialogueLine(which, text);
+    view_.setDialogueLine(which, text, speech);
 }
 
 void DialogueHistory::switchScreen(Screen from, Screen to, Focus focus) {
@@ -33,7 +33,7 @@ bool DialogueHistory::back() {
     if (next < 0) return false;
     if (!browsing()) view_.setLineLook(Line::Main, LineLook::History);
     shown_ = next;
-    view_.setDialogueLine(Line::Main, lines_[shown_]);
+    view_.setDialogueLine(Line::Main, lines_[shown_], Speech::Spoken);
     return true;
 }
 
@@ -44,7 +44,7 @@ bool DialogueHistory::forward() {
         return true;
     }
     ++shown_;
-    view_.setDialogueLine(Line::Main, lines_[shown_]);
+    view_.setDialogueLine(Line::Main, lines_[shown_], Speech::Spoken);
     return true;
 }
 
@@ -52,7 +52,7 @@ void DialogueHistory::toPresent() {
     if (!browsing()) return;
     shown_ = -1;
     view_.setLineLook(Line::Main, LineLook::Present);
-    view_.setDialogueLine(Line::Main, present_);
+    view_.setDialogueLine(Line::Main, present_, Speech::Spoken);
 }
 
 void DialogueHistory::clear() {

@@ -30,7 +30,8 @@ class DialogueHistory final : public GameView {
     void clear();
 
     void showPicture(Picture which, const QString& key) override { view_.showPicture(which, key); }
-    void setDialogueLine(Line which, const QString& text) override;
+    void setDialogueLine(Line which, const QString& text, Speech speech) override;
+    void say(const QString& text) override { view_.say(text); }
     void setStatus(Status which, const QString& text) override { view_.setStatus(which, text); }
     void setLineLook(Line which, LineLook look) override { view_.setLineLook(which, look); }
     void setStoryHint(const QString& text) override { view_.setStoryHint(text); }

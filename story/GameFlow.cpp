@@ -18,9 +18,9 @@ GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource&
       files_(std::move(files)),
       lock_(files_) {}
 
-void GameFlow::ShowDialogue() {
+void GameFlow::ShowDialogue(GameView::Speech speech) {
     const auto line = state_.StoryStep == PlayStep ? GameView::Line::Main : GameView::Line::Story;
-    view_.setDialogueLine(line, state_.DialogueText);
+    view_.setDialogueLine(line, state_.DialogueText, speech);
 }
 
 bool GameFlow::playing() const {
@@ -40,7 +40,7 @@ void GameFlow::SwitchScreen(GameView::Screen from, GameView::Screen to, GameView
 // The main screen as play begins, new or continued: every status value, the
 // time of day, the greeting in the dialogue line.
 void GameFlow::FillMainScreenForPlay() {
-    view_.setDialogueLine(GameView::Line::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
     const TimeOfDay now = CurrentTimeOfDay(clock_);
     slotSeen_ = now.slot();
     ShowClock(now);

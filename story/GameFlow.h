@@ -91,7 +91,7 @@ class GameFlow {
 
     // Puts DialogueText into the dialogue line that StoryStep selects: the main
     // screen's during play, the story screen's otherwise.
-    void ShowDialogue();
+    void ShowDialogue(GameView::Speech speech = GameView::Speech::Spoken);
 
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
@@ -130,6 +130,8 @@ class GameFlow {
     void FillMainStatus();
     void ShowPersonalData();
     void CompleteMission();
+    // Ends the game when the player closed the window during the completion.
+    bool QuitIfCloseRequested();
     void ShowClock(const TimeOfDay& now);
     // Switches the view and remembers which screen now shows.
     void SwitchScreen(GameView::Screen from, GameView::Screen to, GameView::Focus focus);
@@ -165,6 +167,10 @@ class GameFlow {
     int readingStart_ = 0;
     int storyBack_ = 0;
     bool skipping_ = false;
+    // A step the skip passed over without a word: where it stops is said.
+    bool skippedSilently_ = false;
     QString storyHint_;
+    // The note on skipping and the history is said once a run, as it first shows.
+    bool hintSaid_ = false;
     bool readingUnsaved_ = false;
 };

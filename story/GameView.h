@@ -44,13 +44,20 @@ class GameView {
     enum class Line { Story, Main };
     // How a dialogue line is drawn: what stands now, or a line looked back on.
     enum class LineLook { Present, History };
+    // Whether a dialogue line is handed to a screen reader as it appears, or only
+    // shown: the blocks of the town being made, a step the skip passes over.
+    enum class Speech { Spoken, Silent };
 
     virtual ~GameView() = default;
 
     // A picture element, by the key of its picture.
     virtual void showPicture(Picture which, const QString& key) = 0;
     // A dialogue line, set directly.
-    virtual void setDialogueLine(Line which, const QString& text) = 0;
+    virtual void setDialogueLine(Line which, const QString& text, Speech speech) = 0;
+    // Said to a screen reader alone, after whatever this action shows and says
+    // on the screen: what a sighted player sees happen without words (a move, a
+    // stocked person, whose personal data shows, where a skip stopped).
+    virtual void say(const QString& text) = 0;
     virtual void setStatus(Status which, const QString& text) = 0;
     virtual void setLineLook(Line which, LineLook look) = 0;
     // The small note by the story's box (how to skip, the history); empty: none.

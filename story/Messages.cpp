@@ -125,6 +125,23 @@ QString ResetMessage(RankingWrite write) {
     return RankingResetRefusedMessage;
 }
 
+QString MovedMessage(int place) {
+    return IsPlaceIndex(place) ? PlaceNames()[place] + u"に移動しました"_qs : QString();
+}
+
+QString StockedMessage(const QString& name) {
+    return name + u"をストックしました"_qs;
+}
+
+QString ReleasedMessage(const QString& name) {
+    return name + u"のストックを解除しました"_qs;
+}
+
+QString NameRetryPrompt(const QString& name, const NameCheck& check) {
+    if (check.verdict != NameCheck::Verdict::WrongLength) return {};
+    return (name.isEmpty() ? NoNameReason : NameTooLongReason) + RankingPromptText;
+}
+
 QString NameRefusalMessage(const NameCheck& check) {
     switch (check.verdict) {
         case NameCheck::Verdict::Quote:

@@ -26,6 +26,11 @@ inline const QString NoStockName = QStringLiteral("ストックなし");
 // Shown for nobody stocked, a value of nobody, a slot in which nobody was met.
 inline const QString NoValueText = QStringLiteral("--");
 
+// Said to a screen reader alone: what the screen shows happen without words.
+QString MovedMessage(int place);              // 「コンビニに移動しました」
+QString StockedMessage(const QString& name);  // 「森田理沙をストックしました」
+QString ReleasedMessage(const QString& name);  // 「森田理沙のストックを解除しました」
+
 // The note by the story's box, for a player who has read the story before.
 inline const QString SkipHint = QStringLiteral("Ctrl・Tab：既読スキップ　PageUp：履歴");
 inline const QString SkippingHint = QStringLiteral("既読スキップ中");
@@ -56,6 +61,12 @@ inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
 inline const QString RankingResetUnconfirmedMessage = QStringLiteral(
     "ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
     "ディスクの状態を確かめて下さい。");
+// The prompt again after a name of the wrong length (none, or cancelled, or too
+// long): why it came back, then the prompt. Empty for the other refusals, which
+// have a box of their own before the plain prompt.
+QString NameRetryPrompt(const QString& name, const NameCheck& check);
+inline const QString NoNameReason = QStringLiteral("名前が入っていません。");
+inline const QString NameTooLongReason = QStringLiteral("名前は６文字までです。");
 inline const QString NameQuoteMessage =
     QStringLiteral("名前に「\"」（ダブルクォーテーション）は使えません。");
 // Followed by the characters that cannot be used.

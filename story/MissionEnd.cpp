@@ -7,7 +7,9 @@
 
 // The completion runs on the main screen with its own pauses; what the player
 // clicks meanwhile is dropped (see playing()), so nothing runs inside it. The
-// close box is remembered instead (MayCloseWindow).
+// pauses let the window's events run, so a screen reader hears what shows; the
+// close box is remembered (MayCloseWindow) and ends the game as soon as the
+// ranking entry is stored or turned down, the name prompt included.
 void GameFlow::CompleteMission() {
     completing_ = true;
     SwitchScreen(GameView::Screen::Averaging, GameView::Screen::Main, GameView::Focus::Search);
@@ -20,20 +22,15 @@ void GameFlow::CompleteMission() {
     view_.wait(2);
 
     if (const auto ranking = EnterRankingAtMissionEnd(state_, dialogs_, files_))
-        view_.setDialogueLine(GameView::Line::Main, *ranking);
+        view_.setDialogueLine(GameView::Line::Main, *ranking, GameView::Speech::Spoken);
     view_.paintNow();
-    // A close asked for up to here ends the game now that the entry is stored; one
-    // asked for later waits with the other input and closes the story screen.
-    if (closeRequested_) {
-        completing_ = false;
-        view_.quit();
-        return;
-    }
+    if (QuitIfCloseRequested()) return;
     view_.wait(3);
+    if (QuitIfCloseRequested()) return;
 
     const StoryStepText& ending = StoryStepAt(EndingStep);
     view_.showPicture(GameView::Picture::Story, ending.picture);
-    view_.setDialogueLine(GameView::Line::Story, QString());
+    view_.setDialogueLine(GameView::Line::Story, QString(), GameView::Speech::Silent);
     state_.StoryStep = EndingStep;
     state_.DialogueText = ending.text;
     ShowDialogue();
@@ -42,4 +39,11 @@ void GameFlow::CompleteMission() {
     storyBack_ = 0;
     completing_ = false;
     ShowStoryHint();
+}
+
+bool GameFlow::QuitIfCloseRequested() {
+    if (!closeRequested_) return false;
+    completing_ = false;
+    view_.quit();
+    return true;
 }

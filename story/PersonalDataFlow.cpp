@@ -11,7 +11,7 @@ void GameFlow::OpenPersonalData() {
         ShowDialogue();
         return;
     }
-    view_.setDialogueLine(GameView::Line::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
     state_.MetList[MetCursorEntry] = 0;
     ShowPersonalData();
     SwitchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
@@ -23,7 +23,9 @@ void GameFlow::ShowPersonalData() {
     const int cursor = met[MetCursorEntry];
     if (cursor < 0 || cursor >= met[MetCountEntry]) return;
     const int person = met[cursor];
-    if (person >= 0 && person < PersonCount) view_.showPersonalData(state_.PersonTable[person]);
+    if (person < 0 || person >= PersonCount) return;
+    view_.showPersonalData(state_.PersonTable[person]);
+    view_.say(state_.PersonTable[person].name);
 }
 
 void GameFlow::NextPerson() {

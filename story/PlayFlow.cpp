@@ -11,7 +11,7 @@
 
 void GameFlow::MoveToPlace(int place) {
     if (!playing() || !IsPlaceIndex(place) || place == state_.CurrentPlace) return;
-    view_.setDialogueLine(GameView::Line::Main, QString());
+    view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
     const int hour = CurrentHour(clock_);
     if (!IsOpen(place, hour)) {
         state_.DialogueText = ClosedAnswer(place);
@@ -24,6 +24,7 @@ void GameFlow::MoveToPlace(int place) {
     CountTurn(state_);
     view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
     view_.setFocus(GameView::Focus::Search);
+    view_.say(MovedMessage(place));
 }
 
 void GameFlow::SearchPlace() {
@@ -77,7 +78,7 @@ void GameFlow::NextSaying() {
 
 void GameFlow::ShowRanking() {
     if (!playing()) return;
-    view_.setDialogueLine(GameView::Line::Main, RankingText(state_));
+    view_.setDialogueLine(GameView::Line::Main, RankingText(state_), GameView::Speech::Spoken);
 }
 
 void GameFlow::ResetRanking() {

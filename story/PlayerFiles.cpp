@@ -53,12 +53,16 @@ bool RankingReadAtMissionEnd(GameState& state, Dialogs& dialogs, const DataFiles
     }
 }
 
+// A player who cannot see the field learns from the prompt itself why it came back.
 QString AskRankingName(Dialogs& dialogs) {
+    QString prompt = RankingPromptText;
     for (;;) {
-        const QString name = dialogs.prompt(RankingPromptText);
+        const QString name = dialogs.prompt(prompt);
         const NameCheck check = CheckRankingName(name);
         if (check.verdict == NameCheck::Verdict::Accepted) return name;
         Tell(dialogs, NameRefusalMessage(check));
+        const QString retry = NameRetryPrompt(name, check);
+        prompt = retry.isEmpty() ? RankingPromptText : retry;
     }
 }
 

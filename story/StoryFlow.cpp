@@ -52,15 +52,18 @@ void GameFlow::StepStory() {
         return;
     }
     view_.showPicture(GameView::Picture::Story, state_.EventImageKey);
-    ShowDialogue();
+    // A skip runs past steps faster than they can be heard: only where it stops is said.
+    ShowDialogue(skipping_ ? GameView::Speech::Silent : GameView::Speech::Spoken);
+    skippedSilently_ = skipping_;
     ShowStoryHint();
 }
 
 void GameFlow::StoryScript() {
     if (state_.StoryStep == PlayStep) {
-        // The progress line goes straight to the story screen, which stays up.
+        // The progress line goes straight to the story screen, which stays up;
+        // its blocks are not read out, the greeting of play follows at once.
         GeneratePeople(state_, random_, [this](const QString& line) {
-            view_.setDialogueLine(GameView::Line::Story, line);
+            view_.setDialogueLine(GameView::Line::Story, line, GameView::Speech::Silent);
         });
         return;
     }
@@ -134,6 +137,8 @@ void GameFlow::StopSkip() {
     if (!skipping_) return;
     skipping_ = false;
     view_.runSkipTimer(false);
+    if (skippedSilently_) view_.say(state_.DialogueText);
+    skippedSilently_ = false;
     ShowStoryHint();
 }
 
@@ -159,6 +164,10 @@ void GameFlow::ShowStoryHint() {
     if (hint == storyHint_) return;
     storyHint_ = hint;
     view_.setStoryHint(hint);
+    if (hint == SkipHint && !hintSaid_) {
+        hintSaid_ = true;
+        view_.say(hint);
+    }
 }
 
 // The picture a step shows: its own, or the last one named before it in this reading.
@@ -170,7 +179,7 @@ QString GameFlow::StoryPicture(int step) const {
 
 void GameFlow::ShowStoryPage(int step) {
     view_.showPicture(GameView::Picture::Story, StoryPicture(step));
-    view_.setDialogueLine(GameView::Line::Story, StoryStepAt(step).text);
+    view_.setDialogueLine(GameView::Line::Story, StoryStepAt(step).text, GameView::Speech::Spoken);
 }
 
 void GameFlow::HistoryBack() {

@@ -78,18 +78,24 @@ pids+=($!)
 for _ in $(seq 600); do grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null && break; sleep 0.1; done
 grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null || skip "Orca did not start on the accessibility bus"
 
-"$saved_game_helper" "$work/data" || fail "no saved game to continue"
-(cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
-    >"$work/game.out" 2>&1 &
-pids+=($!)
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name 'ポロメキア' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the game's window did not appear"
-xdotool windowfocus --sync "$window"
+# Starts the game on the saved game the helper writes (its arguments after the
+# folder), and gives its window the keyboard.
+start_game() {
+    "$saved_game_helper" "$work/data" "$@" || fail "no saved game to continue"
+    (cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
+        >"$work/game.out" 2>&1 &
+    game_pid=$!
+    pids+=($game_pid)
+    window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name 'ポロメキア' 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the game's window did not appear"
+    xdotool windowfocus --sync "$window"
+}
+start_game
 
 # Speech from here on is the walk's; expect waits up to 30 s for a line that
 # matches (grep -E) among the lines spoken since the last keys.
@@ -129,12 +135,14 @@ keys Return
 expect "サーチ push button"
 # Move to the park by the place list, then search: the averaging screen.
 keys Tab
-expect "移動先"
+expect "移動先|editable combo box"
 keys alt+Down
 expect "移動先の一覧|List with 7 items"
-keys Down Up
+# The list opens on the place the cat is at; the park heads it.
+keys Home
 expect "公園"
 keys Return
+expect "公園に移動しました"
 expect "サーチ push button"
 keys space
 expect "平均化画面　ストック：.+　目の前の人物：.+ panel"
@@ -150,6 +158,45 @@ done
 # Averaging one trait: its new values are spoken.
 keys space
 expect "哲学度　ストック [0-9]+( 修正済み)?、目の前 [0-9]+( 修正済み)?"
+
+# The "where am I" of the screen reader names the focused control, not the
+# last answer: the answer took no focus.
+keys KP_Enter
+expect "哲学度 push button"
+
+# A second game, one averaging from the end: the completion, the ranking with the
+# name and the result on the title are all heard.
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+rm -f "$work/data/"*.dat
+start_game finish
+expect "はじめから push button"
+keys Tab
+expect "つづきから push button"
+keys space
+expect "メイン画面　サーチ"
+expect "場所　公園|雲猫"
+keys space
+expect "平均化画面　ストック：.+　目の前の人物：.+"
+expect "戻る push button"
+keys Tab Tab Tab Tab Tab
+expect "知識度 push button"
+keys space
+expect "知識度　ストック 50 修正済み、目の前 50 修正済み"
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+expect "戻る push button"
+keys space
+expect "任務を完了しました！"
+expect "ランクインしました"
+keys t a m a Return
+expect "１位:tama:12ターン"
+expect "数日後・・・。"
+for _ in $(seq 12); do
+    grep -aq "今回の記録" "$log" && break
+    keys Return
+    sleep 1
+done
+expect "今回の記録:12ターン"
 
 if [ -n "$speech_out" ]; then
     grep -a 'SPEECH OUTPUT' "$log" | sed 's/^[0-9:.]* - //; s/{.*}$//' >"$speech_out"

@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "model/Places.h"
 #include "model/RandomSource.h"
+#include "screens/Accessibility.h"
 #include "screens/GameSession.h"
 #include "screens/WindowScale.h"
 #include "storage/PlayerSettings.h"
@@ -52,6 +54,13 @@ class TestAccessibility : public QObject {
     void f10OpensTheMenu();
     void emblemIsLastTabStopAndSpeaks();
     void balancedValueIsBold();
+    void valuesAreReadWithTheirCaptions();
+    void answersLeaveTheFocusWhereItIs();
+    void emblemIsAButton();
+    void keypadPagingIsTheScreenReaders();
+    void theResultIsReadOnTheTitle();
+    void helpPagesAreSpoken();
+    void creditAndRingContrast();
     void scaleStepsAndIsRemembered_data();
     void scaleStepsAndIsRemembered();
 
@@ -183,12 +192,182 @@ void TestAccessibility::readingFollowsTheScreen() {
     session_->flow().OpenPersonalData();
     Form情報画面& personal = session_->screens().personal();
     const QList<QObject*> reading = ReadingOrder(personal);
-    for (QLabel* value : personal.Label数値) {
-        auto* caption = qobject_cast<QLabel*>(reading.at(reading.indexOf(value) - 1));
-        QVERIFY(caption);
-        QVERIFY(TraitNames().contains(caption->text()));
-        QVERIFY(Name(value).startsWith(caption->text() + u'、'));
+    for (QLabel* caption : personal.Label1) QVERIFY(!reading.contains(caption));
+    for (int k = 0; k < TraitCount; ++k) {
+        QLabel* value = personal.Label数値[k];
+        QVERIFY(reading.contains(value));
+        QVERIFY(Name(value).startsWith(TraitNames()[k] + u'、'));
     }
+}
+
+// Every value on the device's display and on the personal-data page is read with
+// its caption, as the eye takes them together; the captions alone are not read.
+void TestAccessibility::valuesAreReadWithTheirCaptions() {
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    const GameState& state = session_->state();
+    session_->flow().MoveToPlace(PlaceIndex(u"コンビニ"_qs));
+    QCOMPARE(Name(main.Label場所), u"場所　コンビニ"_qs);
+    QCOMPARE(Name(main.Labelストック), u"ストック　"_qs + state.PersonTable[1].name);
+    QCOMPARE(Name(main.Label残り修正人数),
+             u"残り修正人数　"_qs + QString::number(state.PersonsLeft));
+    QCOMPARE(Name(main.Label残り修正項目), u"残り修正項目　"_qs + QString::number(state.ItemsLeft));
+    QCOMPARE(Name(main.Labelターン), u"ターン　2"_qs);
+    const QList<QObject*> mainReading = ReadingOrder(main);
+    for (QLabel* caption : main.Label1) QVERIFY(!mainReading.contains(caption));
+
+    session_->flow().OpenPersonalData();
+    Form情報画面& personal = session_->screens().personal();
+    const Person& person = state.PersonTable[0];
+    QCOMPARE(Name(personal.Label名前), u"名前　"_qs + person.name);
+    QCOMPARE(Name(personal.Label性別), u"性別　"_qs + GenderText(person.gender));
+    const auto boxes = personal.scheduleBoxes();
+    QCOMPARE(Name(boxes[4]), u"12～15時　公園"_qs);
+    session_->flow().BackFromPersonalData();
+    QCOMPARE(Name(boxes[0]), u"1～3時　--"_qs);
+}
+
+// Two texts said in one action are both spoken, in order, as one utterance; an
+// answer takes neither the keyboard nor the screen reader's focus, so "where am
+// I" names the control the player is on.
+void TestAccessibility::answersLeaveTheFocusWhereItIs() {
+    Announcer& announcer = session_->screens().announcer();
+    announcer.say(u"一つ目"_qs);
+    announcer.say(u"二つ目"_qs);
+    QCoreApplication::processEvents();
+    QCOMPARE(announcer.utterances().last(), u"一つ目　二つ目"_qs);
+
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    main.Commandサーチ->setFocus();
+    session_->state().CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+    for (PersonId& cell : session_->state().PlaceSchedule[PlaceIndex(u"コンビニ"_qs)]) cell.reset();
+    QTest::keyClick(main.Commandサーチ, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(announcer.utterances().last(), NobodyHereMessage);
+    QCOMPARE(QApplication::focusWidget(), main.Commandサーチ);
+    QWidget* speaker = nullptr;
+    for (QWidget* w : session_->screens().window().findChildren<QWidget*>())
+        if (w->accessibleName() == NobodyHereMessage) speaker = w;
+    QVERIFY(speaker);
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(speaker);
+    QCOMPARE(said->role(), QAccessible::Notification);
+    QVERIFY(!said->state().focused);
+    QVERIFY(!said->state().focusable);
+}
+
+// The emblem is a button to a screen reader, and pressing it through the
+// screen reader has the cat think aloud.
+void TestAccessibility::emblemIsAButton() {
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    QAccessibleInterface* emblem = QAccessible::queryAccessibleInterface(main.Image独り言);
+    QCOMPARE(emblem->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = emblem->actionInterface();
+    QVERIFY(actions);
+    main.Label台詞->clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!main.Label台詞->text().isEmpty());
+}
+
+// Page Up looks back on the main screen's lines; the keypad's 9 (Page Up without
+// Num Lock) is the screen reader's and changes nothing.
+void TestAccessibility::keypadPagingIsTheScreenReaders() {
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    session_->flow().NextSaying();
+    const QString first = main.Label台詞->text();
+    session_->flow().NextSaying();
+    const QString second = main.Label台詞->text();
+    QTest::keyClick(main.Commandサーチ, Qt::Key_PageUp, Qt::KeypadModifier);
+    QCOMPARE(main.Label台詞->text(), second);
+    QTest::keyClick(main.Commandサーチ, Qt::Key_PageUp);
+    QCOMPARE(main.Label台詞->text(), first);
+}
+
+// The title's result after a game is the ranking label's own name: what the
+// screen reader says as the keyboard comes to it.
+void TestAccessibility::theResultIsReadOnTheTitle() {
+    Formタイトル画面& title = session_->screens().title();
+    title.showRanking(u"今回の記録:120ターン\r\n１位:たま:120ターン"_qs);
+    QCOMPARE(Name(title.Labelランキング), u"今回の記録:120ターン\r\n１位:たま:120ターン"_qs);
+}
+
+// The help page is read out as it opens and at every page turned.
+void TestAccessibility::helpPagesAreSpoken() {
+    Screens& screens = session_->screens();
+    screens.ShowHelp();
+    QCoreApplication::processEvents();
+    Form遊び方画面& help = screens.help();
+    QVERIFY(screens.announcer().utterances().last().contains(help.Label見出し->text()));
+    QVERIFY(screens.announcer().utterances().last().contains(help.Label本文->text()));
+    QTest::keyClick(help.Command次へ, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QVERIFY(help.Label見出し->text().contains(u"2/"_qs));
+    QCOMPARE(screens.announcer().utterances().last(),
+             help.Label見出し->text() + u'　' + help.Label本文->text());
+}
+
+// The credit line reads at 4.5:1 at least on the title's band; the focus ring on
+// the device's emblem at 5:1 at least against the panel around it.
+void TestAccessibility::creditAndRingContrast() {
+    const auto luminance = [](QColor c) {
+        const auto lin = [](double s) {
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    Formタイトル画面& title = session_->screens().title();
+    QImage titleImage(title.size(), QImage::Format_RGB32);
+    title.render(&titleImage);
+    const QRect credit = title.Label1->geometry().translated(title.client()->pos());
+    const QColor band = titleImage.pixelColor(credit.topLeft() + QPoint(0, 1));
+    QVERIFY2(contrast(title.Label1->palette().color(QPalette::WindowText), band) >= 4.5,
+             qPrintable(band.name()));
+
+    meetSomebody();
+    session_->flow().ReturnToMainScreen();
+    Formメイン画面& main = session_->screens().main();
+    // The ring shows round the emblem once the keyboard is on it.
+    ShowFocusRings();
+    main.Image独り言->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(main.Shape独り言枠->isVisible());
+    QVERIFY(main.Shape独り言枠->geometry().contains(main.Image独り言->geometry()));
+    main.Shape独り言枠->hide();
+    QImage panel(main.size(), QImage::Format_RGB32);
+    main.render(&panel);
+    main.Commandサーチ->setFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(!main.Shape独り言枠->isVisible());
+    const QRect ring = main.Shape独り言枠->geometry().translated(main.client()->pos());
+    QImage ringed(16, 16, QImage::Format_RGB32);
+    ringed.fill(Qt::black);
+    QPainter painter(&ringed);
+    PaintFocusRing(painter, ringed.rect(), true);
+    painter.end();
+    const QColor ringColour = ringed.pixelColor(0, 0);
+    // The panel just outside the ring and just inside it, all round.
+    const QRect outside = ring.adjusted(-1, -1, 1, 1);
+    const QRect inside = ring.adjusted(2, 2, -2, -2);
+    double worst = 21;
+    for (const QRect& around : {outside, inside}) {
+        for (int x = around.left(); x <= around.right(); ++x)
+            for (int y : {around.top(), around.bottom()})
+                worst = std::min(worst, contrast(ringColour, panel.pixelColor(x, y)));
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x : {around.left(), around.right()})
+                worst = std::min(worst, contrast(ringColour, panel.pixelColor(x, y)));
+    }
+    QVERIFY2(worst >= 5.0, qPrintable(QString::number(worst)));
 }
 
 // The dialogue line's answers, the story's steps and averaged values are handed

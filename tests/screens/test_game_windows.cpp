@@ -93,6 +93,7 @@ class TestGameWindows : public QObject {
     void aPressAfterAPageChange();
     void theCloseBoxAtTheMissionsEnd_data();
     void theCloseBoxAtTheMissionsEnd();
+    void theCloseBoxWhileTheNameIsAsked();
 
   private:
     void startAndReachPlay();
@@ -202,17 +203,19 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"公園"_qs);
     QCOMPARE(session_->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
-    QCOMPARE(places->currentIndex(), -1);
+    // The list stands where the cat is.
+    const int park = PlaceIndex(u"公園"_qs);
+    QCOMPARE(places->currentIndex(), park);
     // Nor do the arrow and page keys on the closed list, nor the wheel.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
         QTest::keyClick(places, key);
     QCOMPARE(session_->state().TurnCount, 0);
-    QCOMPARE(places->currentIndex(), -1);
+    QCOMPARE(places->currentIndex(), park);
     QWheelEvent wheel(QPointF(10, 10), places->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(places, &wheel);
     QCOMPARE(session_->state().TurnCount, 0);
-    QCOMPARE(places->currentIndex(), -1);
+    QCOMPARE(places->currentIndex(), park);
     // A pick from the list does move the cat.
     PickPlace(places, u"カフェ"_qs);
     QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"カフェ"_qs);
@@ -255,7 +258,7 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
         QTest::keyClick(places, Qt::Key_Tab);
     QVERIFY(!places->hasFocus());
     QCOMPARE(PlaceNames()[state.CurrentPlace], u"公園"_qs);
-    QCOMPARE(places->currentIndex(), -1);
+    QCOMPARE(places->currentIndex(), PlaceIndex(u"公園"_qs));
     QCOMPARE(state.TurnCount, bySearch ? 1 : 0);
     if (bySearch && inThePark) {
         QCOMPARE(state.FacingPerson, inThePark);
@@ -732,6 +735,45 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
     QVERIFY(!window.isVisible());
     QCOMPARE(dialogs_.prompts.size(), 1);
     QVERIFY(dialogs_.questions.isEmpty());
+    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto record = ReadRankingFile(file.readAll());
+    QVERIFY(record);
+    QCOMPARE(record->table[0][0], u"たま"_qs);
+}
+
+// The close box of the game's window while the real name prompt is open is heard
+// (as the platform sends it), and the game ends once the name is stored.
+void TestGameWindows::theCloseBoxWhileTheNameIsAsked() {
+    session_ =
+        std::make_unique<GameSession>(clock_, *random_, nullptr, DataFiles(QDir(folder_->path())));
+    startAndReachPlay();
+    GameWindow& window = session_->screens().window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameState& state = session_->state();
+    searchWherePersonIs();
+    for (auto& person : state.PersonTable) person.traits.fill(BalancedValue);
+    RecountFixesLeft(state);
+    bool asked = false;
+    std::function<void()> answer = [&] {
+        QWidget* prompt = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"Prompt"_qs && w->isVisible()) prompt = w;
+        if (!prompt) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        asked = true;
+        window.windowHandle()->close();
+        QVERIFY(window.isVisible());
+        prompt->findChild<QLineEdit*>(u"PromptEntry"_qs)->setText(u"たま"_qs);
+        QTest::keyClick(prompt->findChild<QLineEdit*>(u"PromptEntry"_qs), Qt::Key_Return);
+    };
+    QTimer::singleShot(10, answer);
+    Click(*window.page(), u"Command戻る"_qs);
+    QVERIFY(asked);
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(state.StoryStep < EndingStep);
     QFile file(DataFiles(QDir(folder_->path())).rankingPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());

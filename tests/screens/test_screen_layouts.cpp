@@ -33,6 +33,7 @@ enum Kind {
     Value,      // value box: opaque, centred black text, thin border
     White,      // white text on the background picture
     Small,      // white, small font, left-aligned, sized to its text
+    Credit,     // as Small, but black: the title's credit line on its mid-grey band
     Dialogue,   // white, top-left, wrapping
     Plate,      // white text on an opaque dark plate, no border
 };
@@ -60,7 +61,7 @@ const std::vector<Screen>& Tables() {
          {
              {"Commandつづきから", Button, 208, 272, 97, 20, "つづきから", "続きからプレイします"},
              {"Commandはじめから", Button, 96, 272, 97, 20, "はじめから", "はじめからプレイします"},
-             {"Label1", Small, 241, 258, 152, 12, "*"},
+             {"Label1", Credit, 241, 258, 152, 12, "*"},
              {"Imageタイトル", Picture, 0, 0, 400, 255},
              {"Command遊び方", Button, 16, 272, 65, 20, "遊び方", "遊び方を表示します（F1）"},
          },
@@ -309,7 +310,7 @@ void TestScreenLayouts::elements() {
     QCOMPARE(w->parentWidget(), form->client());
     QVERIFY2(form->client()->rect().contains(w->geometry()), "element leaves the client area");
 
-    if (r.kind == Small) {
+    if (r.kind == Small || r.kind == Credit) {
         // Sized to its text: it starts at its place and is as large as its text.
         QCOMPARE(w->pos(), QPoint(r.x, r.y));
         const QFontMetrics metrics(w->font());
@@ -363,6 +364,7 @@ void TestScreenLayouts::elements() {
         case Value:
         case White:
         case Small:
+        case Credit:
         case Dialogue:
         case Plate: {
             auto* l = qobject_cast<QLabel*>(w);
@@ -372,14 +374,15 @@ void TestScreenLayouts::elements() {
             else
                 QCOMPARE(l->text(), S(r.text));
             QCOMPARE(l->textFormat(), Qt::PlainText);
-            const bool black = r.kind == Heading || r.kind == Value;
-            QCOMPARE(l->autoFillBackground(), black || r.kind == Plate);
+            const bool black = r.kind == Heading || r.kind == Value || r.kind == Credit;
+            QCOMPARE(l->autoFillBackground(),
+                     r.kind == Heading || r.kind == Value || r.kind == Plate);
             QCOMPARE(l->palette().color(QPalette::WindowText),
                      black ? QColor(Qt::black) : QColor(Qt::white));
             if (r.colour) QCOMPARE(l->palette().color(QPalette::Window), QColor(r.colour));
             QCOMPARE(l->frameShape(), r.kind == Value ? QFrame::Box : QFrame::NoFrame);
             const Qt::Alignment horizontal = l->alignment() & Qt::AlignHorizontal_Mask;
-            if (r.kind == Small || r.kind == Dialogue)
+            if (r.kind == Small || r.kind == Credit || r.kind == Dialogue)
                 QCOMPARE(horizontal, Qt::AlignLeft);
             else
                 QCOMPARE(horizontal, Horizontal(r.align));
@@ -405,8 +408,8 @@ void TestScreenLayouts::nothingBeyondTheTables_data() {
 }
 
 // The client areas hold exactly the elements of the tables, nothing unnamed or extra,
-// but for the notes the game adds for a returning player, hidden until needed
-// (their places are checked with the view that fills them).
+// but for the notes the game adds for a returning player and the emblem's focus
+// ring, hidden until needed (their places are checked where they are filled).
 void TestScreenLayouts::nothingBeyondTheTables() {
     QFETCH(QString, windowName);
     const Screen& screen = *std::find_if(Tables().begin(), Tables().end(), [&](const Screen& s) {
@@ -416,7 +419,8 @@ void TestScreenLayouts::nothingBeyondTheTables() {
     QStringList expected, actual;
     for (const Row& r : screen.rows) expected << S(r.name);
     const std::map<QString, QString> notes{{u"Formタイトル画面"_qs, u"Labelランキング"_qs},
-                                           {u"Formイベント画面"_qs, u"Label案内"_qs}};
+                                           {u"Formイベント画面"_qs, u"Label案内"_qs},
+                                           {u"Formメイン画面"_qs, u"Shape独り言枠"_qs}};
     if (const auto note = notes.find(windowName); note != notes.end()) {
         expected << note->second;
         QVERIFY(form->findChild<QWidget*>(note->second)->isHidden());

@@ -155,8 +155,30 @@ ViewCall StatusCall(const char* name, Status which, const QString& label) {
 ViewCall LineCall(const char* name, Line which, const QString& path) {
     return TextCall(
         name, path,
-        [which](GameView& view, const QString& text) { view.setDialogueLine(which, text); },
+        [which](GameView& view, const QString& text) {
+            view.setDialogueLine(which, text, GameView::Speech::Spoken);
+        },
         [path](const FakeView& recorder) { return recorder.line(ScreenOf(path)); });
+}
+
+// What reaches a screen reader: a text handed to the window's speakers once the
+// event loop runs (or not at all), and to the recorder's list of what was spoken.
+ViewCall SpeechCall(const char* name, std::function<void(GameView&, const QString&)> call,
+                    bool spoken) {
+    const QString text = u"≪"_qs + QString::fromUtf8(name) + u"≫"_qs;
+    return {name, [call, text](GameView& view) { call(view, text); },
+            [text, spoken](QWidget& window) {
+                QCoreApplication::processEvents();
+                bool heard = false;
+                for (const char* speaker : {"Speaker0", "Speaker1"})
+                    heard = heard || window.findChild<QWidget*>(QString::fromLatin1(speaker))
+                                         ->accessibleName()
+                                         .contains(text);
+                QCOMPARE(heard, spoken);
+            },
+            [text, spoken](const FakeView& recorder) {
+                QCOMPARE(recorder.spoken.contains(text), spoken);
+            }};
 }
 
 // The title's ranking, which takes the keyboard only when a game has ended.
@@ -387,6 +409,20 @@ QList<ViewCall> Calls() {
         StatusCall("status Clock", Status::Clock, u"Label時刻"_qs),
         LineCall("line Story", Line::Story, storyLine),
         LineCall("line Main", Line::Main, mainLine),
+        SpeechCall(
+            "say", [](GameView& view, const QString& text) { view.say(text); }, true),
+        SpeechCall(
+            "line Main spoken",
+            [](GameView& view, const QString& text) {
+                view.setDialogueLine(Line::Main, text, GameView::Speech::Spoken);
+            },
+            true),
+        SpeechCall(
+            "line Story silent",
+            [](GameView& view, const QString& text) {
+                view.setDialogueLine(Line::Story, text, GameView::Speech::Silent);
+            },
+            false),
         TextCall(
             "story hint", u"Formイベント画面/Label案内"_qs,
             [](GameView& view, const QString& text) { view.setStoryHint(text); },

@@ -63,18 +63,22 @@ class TestPersonalAndSayings : public QObject {
 
     // With A, B, C met: opening shows A, "次へ" B, C, A, "前へ" from A shows C, then B
     // and A, and an opening after going back starts at A again; none of it counts a turn.
+    // Each person shown is said by name, for a player who cannot see the page.
     void threePeopleWrapBothWays() {
         FlowRig rig;
         MetInOrder(rig, {7, 2, 5});
         rig.flow.OpenPersonalData();
         QCOMPARE(rig.view.personal.name, NameOf(rig, 7));
+        QCOMPARE(rig.view.spoken.last(), NameOf(rig, 7));
         for (int person : {2, 5, 7}) {
             rig.flow.NextPerson();
             QCOMPARE(rig.view.personal.name, NameOf(rig, person));
+            QCOMPARE(rig.view.spoken.last(), NameOf(rig, person));
         }
         for (int person : {5, 2, 7}) {
             rig.flow.PreviousPerson();
             QCOMPARE(rig.view.personal.name, NameOf(rig, person));
+            QCOMPARE(rig.view.spoken.last(), NameOf(rig, person));
         }
         rig.flow.NextPerson();
         rig.flow.BackFromPersonalData();

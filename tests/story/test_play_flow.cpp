@@ -187,6 +187,7 @@ class TestPlayFlow : public QObject {
         QCOMPARE(rig.view.statusText(Status::Turns), u"1"_qs);
         QCOMPARE(rig.view.focus, Focus::Search);
         QCOMPARE(rig.view.visible, Screen::Main);
+        QCOMPARE(rig.view.spoken.last(), place + u"に移動しました"_qs);
     }
 
     void closedPlace_data() {
@@ -602,6 +603,8 @@ class TestPlayFlow : public QObject {
         QCOMPARE(rig.view.stockPanel, rig.view.frontPanel);
         QCOMPARE(rig.state.TurnCount, 2);
         QCOMPARE(rig.view.statusText(Status::Stock), NoValueText);
+        const QString name = rig.state.PersonTable[2].name;
+        QCOMPARE(rig.view.spoken.last(), name + u"をストックしました"_qs);
 
         const QStringList log = rig.view.log;
         const auto stocked = Snapshot(rig.state);
@@ -613,7 +616,9 @@ class TestPlayFlow : public QObject {
         rig.flow.ReleaseStock();
         QCOMPARE(rig.state.StockedPerson, PersonId());
         QVERIFY(rig.view.stockCleared);
-        QCOMPARE(rig.view.log.last(), u"panel Stock cleared"_qs);
+        QCOMPARE(rig.view.log.mid(rig.view.log.size() - 2),
+                 (QStringList{u"panel Stock cleared"_qs,
+                              u"say "_qs + name + u"のストックを解除しました"_qs}));
         QCOMPARE(rig.state.TurnCount, 3);
 
         const QStringList released = rig.view.log;
@@ -795,6 +800,11 @@ class TestPlayFlow : public QObject {
                  << u"picture Story オープニング3"_qs << u"line Story "_qs
                  << u"line Story 数日後・・・。"_qs << u"switch Main>Story"_qs;
         QCOMPARE(log, expected);
+        // Each of them reaches a screen reader: the completion, the new ranking, the ending.
+        QStringList heard{MissionCompleteMessage};
+        if (ranks) heard << RankingText(rig.state);
+        heard << u"数日後・・・。"_qs;
+        QCOMPARE(rig.view.spoken.mid(rig.view.spoken.indexOf(MissionCompleteMessage)), heard);
 
         QCOMPARE(rig.state.StoryStep, EndingStep);
         QCOMPARE(rig.state.DialogueText, u"数日後・・・。"_qs);
@@ -817,6 +827,50 @@ class TestPlayFlow : public QObject {
         QCOMPARE(int(rig.state.StoryStep), EndingStep + 1);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 1).text);
+    }
+
+    void closeDuringTheCompletion_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("ranks");
+        for (const char* when : {"wait 1", "wait 2", "prompt", "wait 3"})
+            for (bool ranks : {true, false}) {
+                if (!ranks && QByteArray(when) == "prompt") continue;
+                QTest::addRow("%s, %s", when, ranks ? "ranks" : "does not rank")
+                    << QString::fromLatin1(when) << ranks;
+            }
+    }
+    // The player closes the window at any moment of the completion, the name
+    // prompt included: the game ends as soon as the ranking entry is stored (or
+    // the result turns out not to rank), before the ending, never before the entry.
+    void closeDuringTheCompletion() {
+        QFETCH(QString, when);
+        QFETCH(bool, ranks);
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        EmptyTown(rig);
+        Meet(rig, 2);
+        BalanceEveryone(rig.state);
+        rig.state.TurnCount = ranks ? 100 : 900000;
+        const QByteArray rankingBefore = Bytes(rig.files.rankingPath());
+        const auto close = [&] { QVERIFY(!rig.flow.MayCloseWindow()); };
+        rig.view.onWait = [&](int seconds) {
+            if (when == u"wait %1"_qs.arg(seconds)) close();
+        };
+        rig.dialogs.whilePrompted = [&](const QString&) {
+            if (when == u"prompt"_qs) close();
+        };
+
+        rig.flow.ReturnToMainScreen();
+        QVERIFY(rig.view.quitCalled);
+        QVERIFY(!rig.view.log.contains(u"switch Main>Story"_qs));
+        QCOMPARE(rig.view.log.contains(u"wait 3"_qs), when == u"wait 3"_qs);
+        if (ranks) {
+            const auto record = ReadRankingFile(Bytes(rig.files.rankingPath()));
+            QVERIFY(record);
+            QCOMPARE(record->table[0][0], u"たま"_qs);
+        } else {
+            QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
+        }
     }
 
     // A ranking entry that cannot be written at the completion is offered again

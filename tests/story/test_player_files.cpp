@@ -56,7 +56,18 @@ class TestPlayerFiles : public QObject {
         FakeDialogs dialogs;
         dialogs.promptAnswers = answers;
         const std::optional<QString> caption = EnterRankingAtMissionEnd(state, dialogs, files_);
-        QCOMPARE(dialogs.prompts, QStringList(answers.size(), RankingPromptText));
+        // The prompt comes back saying why after a name of the wrong length; after
+        // a refusal with a box of its own, it comes back plain.
+        QStringList prompts{RankingPromptText};
+        for (qsizetype i = 1; i < answers.size(); ++i) {
+            const QString& refused = answers[i - 1];
+            const bool wrongLength =
+                CheckRankingName(refused).verdict == NameCheck::Verdict::WrongLength;
+            prompts << (!wrongLength        ? RankingPromptText
+                        : refused.isEmpty() ? u"名前が入っていません。"_qs + RankingPromptText
+                                            : u"名前は６文字までです。"_qs + RankingPromptText);
+        }
+        QCOMPARE(dialogs.prompts, prompts);
         QCOMPARE(dialogs.messages, messages);
         QCOMPARE(state.RankingTable[0][0], answers.last());
         QCOMPARE(caption, std::optional(RankingText(state)));

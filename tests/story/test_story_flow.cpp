@@ -215,6 +215,9 @@ class TestStoryFlow : public QObject {
         for (int stage = 1; stage <= 6; ++stage)
             progress << u"line Story \r\n"_qs + QString(5 * stage, QChar(u'■'));
         QCOMPARE(log.mid(0, 6), progress);
+        // The blocks are not read out: what a screen reader hears next is the greeting.
+        QCOMPARE(rig.view.spoken.last(), Greeting);
+        QVERIFY(rig.view.spoken.filter(u"■"_qs).isEmpty());
         QCOMPARE(Without(log.mid(6), u"status"_qs),
                  (QStringList{u"picture Main "_qs + picture, u"line Main "_qs,
                               u"line Main "_qs + Greeting, u"switch Story>Main"_qs}));

@@ -90,6 +90,7 @@ class TestStoryReplay : public QObject {
         rig.flow.StartNewGame();
         QCOMPARE(rig.view.storyHint, SkipHint);
         const qsizetype before = rig.view.log.size();
+        const qsizetype heardBefore = rig.view.spoken.size();
         rig.flow.HoldSkip(true);
         QVERIFY(rig.view.skipTimer);
         QCOMPARE(rig.view.storyHint, SkippingHint);
@@ -98,6 +99,10 @@ class TestStoryReplay : public QObject {
         QVERIFY(!rig.flow.skipping());
         QCOMPARE(rig.view.storyHint, QString());
         QCOMPARE(rig.view.visible, Screen::Story);
+        // A screen reader hears the note once, as it first shows, then nothing of
+        // the steps passed over: only the step where the skip stopped.
+        QCOMPARE(rig.view.spoken.count(SkipHint), 1);
+        QCOMPARE(rig.view.spoken.mid(heardBefore), QStringList{StoryStepAt(PlayStep - 1).text});
 
         const QStringList log = rig.view.log.mid(before);
         for (int step = 1; step < PlayStep; ++step) {

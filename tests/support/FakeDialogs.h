@@ -19,6 +19,8 @@ class FakeDialogs final : public Dialogs {
     // Runs while a question is open, before it is answered: what the player does
     // meanwhile outside the game (frees space on the disk, say).
     std::function<void(const QString&)> whileAsked;
+    // Runs while a prompt is open, before it is answered (the player closes the game).
+    std::function<void(const QString&)> whilePrompted;
 
     void message(const QString& text) override { messages << text; }
     bool question(const QString& text) override {
@@ -30,6 +32,7 @@ class FakeDialogs final : public Dialogs {
         prompts << text;
         // A prompt loop with no answers left would never end: fail loudly instead.
         if (prompts.size() > 1000) qFatal("prompt asked too often");
+        if (whilePrompted) whilePrompted(text);
         return promptAnswers.isEmpty() ? QString() : promptAnswers.takeFirst();
     }
 };

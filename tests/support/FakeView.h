@@ -41,9 +41,12 @@ class FakeView final : public GameView {
     ShownPerson stockPanel, frontPanel, personal;
     bool stockCleared = false;            // the last call for the stock panel cleared it
     QList<AveragingResult> averagedRows;  // every averaged row shown, oldest first
+    // Every text handed to a screen reader, in order: spoken lines and what was said.
+    QStringList spoken;
     QStringList log;
-    // Runs inside paintNow(), where the real view lets queued input through.
+    // Run inside paintNow() and wait(), where the real view lets queued input through.
     std::function<void()> onPaint;
+    std::function<void(int seconds)> onWait;
 
     QString picture(Screen screen) const { return value(pictures, screen); }
     QString line(Screen screen) const {
@@ -60,10 +63,15 @@ class FakeView final : public GameView {
         pictures[screen] = key;
         log << QStringLiteral("picture %1 %2").arg(name(screen), key);
     }
-    void setDialogueLine(Line which, const QString& text) override {
+    void setDialogueLine(Line which, const QString& text, Speech speech) override {
         const Screen screen = which == Line::Main ? Screen::Main : Screen::Story;
         lines[screen] << text;
         log << QStringLiteral("line %1 %2").arg(name(screen), text);
+        if (speech == Speech::Spoken && !text.isEmpty()) spoken << text;
+    }
+    void say(const QString& text) override {
+        log << QStringLiteral("say %1").arg(text);
+        if (!text.isEmpty()) spoken << text;
     }
     void setStatus(Status which, const QString& text) override {
         status[which] = text;
@@ -110,7 +118,10 @@ class FakeView final : public GameView {
         log << QStringLiteral("paint");
         if (onPaint) onPaint();
     }
-    void wait(int seconds) override { log << QStringLiteral("wait %1").arg(seconds); }
+    void wait(int seconds) override {
+        log << QStringLiteral("wait %1").arg(seconds);
+        if (onWait) onWait(seconds);
+    }
     void quit() override {
         quitCalled = true;
         log << QStringLiteral("quit");

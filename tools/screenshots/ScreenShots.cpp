@@ -61,7 +61,7 @@ void fillTitle(Screens& screens, GameView& view) {
 void fillStory(GameView& view) {
     constexpr int step = 34;
     view.showPicture(GameView::Picture::Story, StoryStepAt(step).picture);
-    view.setDialogueLine(GameView::Line::Story, StoryStepAt(step).text);
+    view.setDialogueLine(GameView::Line::Story, StoryStepAt(step).text, GameView::Speech::Spoken);
 }
 
 void fillMain(Screens& screens, GameView& view, const GameState& state) {
@@ -74,7 +74,7 @@ void fillMain(Screens& screens, GameView& view, const GameState& state) {
     view.setStatus(GameView::Status::Clock, ClockText({Hour, 25}));
     screens.main().Combo移動->setCurrentIndex(0);
     // The menu's ranking, three lines, in the dialogue line.
-    view.setDialogueLine(GameView::Line::Main, RankingText(state));
+    view.setDialogueLine(GameView::Line::Main, RankingText(state), GameView::Speech::Spoken);
 }
 
 void fillAveraging(GameView& view, const GameState& state) {
@@ -120,7 +120,7 @@ bool writeAll(const QDir& out, const QString& suffix) {
     QString longest;
     for (int n = 1; n <= SayingCount; ++n)
         if (Saying(n).size() > longest.size()) longest = Saying(n);
-    view.setDialogueLine(GameView::Line::Main, longest);
+    view.setDialogueLine(GameView::Line::Main, longest, GameView::Speech::Spoken);
     save(&screens.main(), u"screen-main-longest-saying"_qs);
     return ok;
 }
