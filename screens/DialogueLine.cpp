@@ -13,6 +13,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -79,7 +81,7 @@ char32_t CodePointAt(const QString& text, qsizetype at) {
 }
 
 // Kanji and katakana: a run of them is one word or a compound (地球支部, 何百人,
-// バランス成分), whatever pieces the dictionary finds in it.
+// バランス成分, パワー不足), whatever pieces the dictionary finds in it.
 bool InCompound(char32_t c) {
     const QChar::Script script = QChar::script(c);
     return script == QChar::Script_Han || script == QChar::Script_Katakana || c == U'ー';
@@ -89,33 +91,173 @@ bool IsHiragana(char32_t c) {
     return QChar::script(c) == QChar::Script_Hiragana;
 }
 
-// Where ICU's dictionary finds a break that a Japanese reader does not: inside a
-// compound; before the hiragana that follows a kanji, a katakana word or a number
-// (okurigana, a particle, する: 多／すぎる, やり方／では, 何百人／もの, 発射／する);
-// before the て or で of a verb (起き／ています) and the endings that never start a
-// phrase (しがち, やまないけど, 〜のじゃ, できちゃう, だよね); inside a compound verb, whose first
-// kanji is followed by the kana of its joining form (呼び／集める, 受け／持つ); after a polite お
-// or ご (お／米); and after a lone kana the dictionary could not place (つ／まずく).
-bool SplitsAWord(const QString& paragraph, qsizetype previous, qsizetype at) {
-    static const QString JoiningKana = u"いきぎしじちひびみりえけげせぜねべめれ"_qs;
-    static const QStringList Endings = {u"がち"_qs, u"けど"_qs,   u"けれど"_qs, u"じゃ"_qs,
-                                        u"ちゃ"_qs, u"なんだ"_qs, u"よね"_qs};
-    const char32_t before = CodePointBefore(paragraph, at);
-    const char32_t after = CodePointAt(paragraph, at);
-    if (InCompound(before) && InCompound(after)) return true;
-    if (!IsHiragana(after)) {
-        const bool polite = at - previous == 1 && (before == U'お' || before == U'ご');
-        const bool compoundVerb =
-            at >= 2 && JoiningKana.contains(paragraph.at(at - 1)) &&
-            QChar::script(CodePointBefore(paragraph, at - 1)) == QChar::Script_Han;
-        return QChar::script(after) == QChar::Script_Han && (polite || compoundVerb);
+bool StartsWithAny(QStringView text, std::initializer_list<QStringView> heads) {
+    return std::any_of(heads.begin(), heads.end(),
+                       [&](QStringView head) { return text.startsWith(head); });
+}
+
+// The particles that may follow a word, which end it: たち in 子どもたちが, not in たちまち.
+bool WordEndsAt(const QString& paragraph, qsizetype at) {
+    static const QString Particles = u"がはのもをにとかへでだやよねじ"_qs;
+    return at >= paragraph.size() || !IsHiragana(CodePointAt(paragraph, at)) ||
+           Particles.contains(paragraph.at(at));
+}
+
+// One place where a phrase boundary of the dictionary would split a word: the
+// paragraph, the start of the phrase that ends there (previous) and the boundary (at).
+struct Boundary {
+    const QString& paragraph;
+    qsizetype previous;
+    qsizetype at;
+    char32_t before;
+    char32_t after;
+    QStringView rest;  // from the boundary to the paragraph's end
+
+    bool endsWith(QStringView tail) const {
+        return QStringView(paragraph).first(at).endsWith(tail);
     }
-    if (InCompound(before) || QChar::isDigit(before)) return true;
-    if (!IsHiragana(before)) return false;
-    if (after == U'て' || after == U'で' || at - previous == 1) return true;
-    const QStringView rest = QStringView(paragraph).mid(at);
-    return std::any_of(Endings.begin(), Endings.end(),
-                       [&](const QString& ending) { return rest.startsWith(ending); });
+};
+
+// Words the dictionary cuts in two although a reader sees one word: ください
+// (くだ／さい), いますぐ (いま／すぐ), つまずく (そこでつ／まずく), いちばん上,
+// おるすばん, おでかけ.
+bool InsideAKeptWord(const Boundary& b) {
+    static const QStringList Words = {u"ください"_qs,   u"いますぐ"_qs,   u"つまず"_qs,
+                                      u"いちばん上"_qs, u"おるすばん"_qs, u"おでかけ"_qs};
+    for (const QString& word : Words)
+        for (qsizetype start = qMax<qsizetype>(0, b.at - word.size() + 1); start < b.at; ++start)
+            if (QStringView(b.paragraph).mid(start).startsWith(word)) return true;
+    return false;
+}
+
+// A name in brackets stays on one line: a button's or a menu's (「データを記録する」),
+// a reading (（くもねこ）), a note (（1ターン）). A bracket of a few words without
+// 、 or 。 is such a name.
+bool InsideANameInBrackets(const Boundary& b) {
+    constexpr qsizetype LongestName = 16;
+    for (const auto& [opening, closing] : {std::pair(u'「', u'」'), std::pair(u'（', u'）')}) {
+        const qsizetype open = b.paragraph.lastIndexOf(opening, b.at - 1);
+        if (open < 0 || b.at - open > LongestName + 1) continue;
+        const qsizetype close = b.paragraph.indexOf(closing, b.at);
+        if (close < 0 || close - open - 1 > LongestName) continue;
+        const QStringView name = QStringView(b.paragraph).mid(open + 1, close - open - 1);
+        if (!name.contains(opening) && !name.contains(closing) && !name.contains(u'、') &&
+            !name.contains(u'。'))
+            return true;
+    }
+    return false;
+}
+
+// A range of numbers: 0～3時, 12～15時.
+bool InARange(const Boundary& b) {
+    const auto isTilde = [](char32_t c) { return c == U'～' || c == U'〜'; };
+    return isTilde(b.before) || isTilde(b.after);
+}
+
+// A compound verb, whose first kanji is followed by the kana of its joining form,
+// goes on with a kanji (呼び／集める, 受け／持つ).
+bool InACompoundVerb(const Boundary& b) {
+    static const QString JoiningKana = u"いきぎしじちひびみりえけげせぜねべめれ"_qs;
+    return b.at >= 2 && JoiningKana.contains(b.paragraph.at(b.at - 1)) &&
+           QChar::script(CodePointBefore(b.paragraph, b.at - 1)) == QChar::Script_Han;
+}
+
+// A polite お or ご before its noun (お／米).
+bool AfterAPolitePrefix(const Boundary& b) {
+    return b.at - b.previous == 1 && (b.before == U'お' || b.before == U'ご');
+}
+
+// 上手 and 下手 after a word, not after its particle: おしゃべり上手, but とても／上手に.
+bool BeforeASkillSuffix(const Boundary& b) {
+    static const QString Particles = u"はがをにへともでのやかよね"_qs;
+    return IsHiragana(b.before) && !Particles.contains(QChar(char16_t(b.before))) &&
+           StartsWithAny(b.rest, {u"上手", u"下手"});
+}
+
+// The て or で of a verb (起き／ています), but not できる, which is a verb of its
+// own (発明が／できる).
+bool BeforeATeForm(const Boundary& b) {
+    return (b.after == U'て' || b.after == U'で') && !b.rest.startsWith(u"でき");
+}
+
+// The verb that helps after て or で: 起きて／しまう, 知って／いる, 置いて／おく,
+// 生き残って／きた. A で that ends a verb follows ん or い (転んで, 泳いで).
+bool BeforeAHelperVerb(const Boundary& b) {
+    const bool teForm =
+        b.before == U'て' || (b.before == U'で' && (b.endsWith(u"んで") || b.endsWith(u"いで")));
+    return teForm &&
+           StartsWithAny(b.rest,
+                         {u"いる",   u"いた", u"いて", u"いな", u"います", u"いませ", u"いまし",
+                          u"いれ",   u"いろ", u"いく", u"いき", u"いけ",   u"いか",   u"いこ",
+                          u"いっ",   u"しま", u"おく", u"おい", u"おき",   u"おか",   u"おけ",
+                          u"おこ",   u"みる", u"みた", u"みて", u"みな",   u"みます", u"みまし",
+                          u"みませ", u"みよ", u"みれ", u"みせ", u"ある",   u"あり",   u"あっ",
+                          u"あれ",   u"あろ", u"あげ", u"くる", u"くれ",   u"くだ",   u"きた",
+                          u"きて",   u"きま", u"こな", u"こよ", u"こい",   u"もら",   u"ほし"});
+}
+
+// A word's adverb form with the verb it makes one phrase with: 古く／なる, うまく／いく.
+bool BeforeABecomingVerb(const Boundary& b) {
+    return b.before == U'く' &&
+           StartsWithAny(b.rest, {u"なる", u"なっ", u"なり", u"なれ", u"ならな", u"いく", u"いか",
+                                  u"いき", u"いっ", u"いけ"});
+}
+
+// Suffixes of people: 子ども／たち, ねこ／さん (but たちまち, さんざん stay apart).
+bool BeforeAPersonSuffix(const Boundary& b) {
+    for (QStringView suffix : {u"たち", u"さん", u"さま", u"ちゃん", u"くん"})
+        if (b.rest.startsWith(suffix) && WordEndsAt(b.paragraph, b.at + suffix.size())) return true;
+    return false;
+}
+
+// The endings that never start a phrase: しがち, やまないけど, 〜のじゃ, できちゃう,
+// だよね, いつだって, 言えるかどうか, 考えるんだから, 減るのかな, いいのかも.
+bool BeforeAnEnding(const Boundary& b) {
+    if (StartsWithAny(b.rest, {u"がち", u"けど", u"けれど", u"じゃ", u"ちゃ", u"なんだ", u"よね",
+                               u"だって", u"かもしれ", u"なんです"}))
+        return true;
+    if (b.before == U'か' && b.rest.startsWith(u"どうか")) return true;
+    if ((b.before == U'ん' || b.before == U'の') &&
+        StartsWithAny(b.rest, {u"だから", u"だけど", u"だよ", u"だね", u"だろう", u"だった",
+                               u"だ。", u"だ」", u"だ、", u"です", u"でしょ"}))
+        return true;
+    // かも and かな as endings, not かもめ or かなり.
+    for (QStringView ending : {u"かも", u"かな"})
+        if (b.rest.startsWith(ending) &&
+            (b.rest.size() == 2 || !IsHiragana(b.rest.at(2).unicode()) ||
+             (ending == u"かも" && u"ねよな"_qs.contains(b.rest.at(2)))))
+            return true;
+    return false;
+}
+
+// Where ICU's dictionary finds a break that a Japanese reader does not: inside a
+// word it does not know, a name in brackets, a range, or a compound of kanji and
+// katakana; between a speaker and the speech; before the hiragana that follows a
+// kanji, a katakana word, a number or a closing bracket (okurigana, a particle,
+// する: 多／すぎる, やり方／では, 何百人／もの, 発射／する, 」で); and, between kana,
+// at the seams named by the rules above. A lone kana the dictionary could not
+// place goes with the phrase after it (お／やつ).
+bool SplitsAWord(const QString& paragraph, qsizetype previous, qsizetype at) {
+    const Boundary b{paragraph,
+                     previous,
+                     at,
+                     CodePointBefore(paragraph, at),
+                     CodePointAt(paragraph, at),
+                     QStringView(paragraph).mid(at)};
+    if (InsideAKeptWord(b) || InsideANameInBrackets(b) || InARange(b)) return true;
+    if (InCompound(b.before) && InCompound(b.after)) return true;
+    // A speaker's name and the bracket of the speech: 雲猫「さてと・・・」.
+    if (InCompound(b.before) && b.after == U'「') return true;
+    if (!IsHiragana(b.after))
+        return QChar::script(b.after) == QChar::Script_Han &&
+               (AfterAPolitePrefix(b) || InACompoundVerb(b) || BeforeASkillSuffix(b));
+    if (InCompound(b.before) || QChar::isDigit(b.before)) return true;
+    // A particle after a bracket: 「データを記録する」で, （くもねこ）という.
+    if (b.before == U'」' || b.before == U'』' || b.before == U'）') return true;
+    if (!IsHiragana(b.before)) return false;
+    if (at - previous == 1) return true;
+    return BeforeATeForm(b) || BeforeAHelperVerb(b) || BeforeABecomingVerb(b) ||
+           BeforeAPersonSuffix(b) || BeforeAnEnding(b);
 }
 
 QList<qsizetype> FindPhraseEnds(const QString& paragraph) {
@@ -146,6 +288,113 @@ qsizetype LongestFit(const QList<qsizetype>& ends, qsizetype start,
     return best;
 }
 
+// Marks that close a sentence or a speech: they do not make a line worth reading
+// on its own.
+bool IsClosingMark(QChar c) {
+    static const QString Marks = u"」』）。、！？・―"_qs;
+    return Marks.contains(c) || c.isSpace();
+}
+
+// A last line of this many characters or fewer, closing marks not counted, is a
+// scrap under the lines above it: "島です。", "ところ」".
+constexpr int ScrapCharacters = 4;
+
+bool IsScrap(QStringView line) {
+    return std::count_if(line.begin(), line.end(), [](QChar c) { return !IsClosingMark(c); }) <=
+           ScrapCharacters;
+}
+
+// The ends of the lines a paragraph wraps into, filling each line with as many
+// phrases as fit.
+QList<qsizetype> FilledLineEnds(const QString& paragraph, const QList<qsizetype>& phrases,
+                                const QFontMetricsF& metrics, const QList<qreal>& x, int width) {
+    qsizetype start = 0;
+    // Trailing blanks may hang past the edge.
+    const auto fitsRoughly = [&](qsizetype end) {
+        return x[WithoutTrailingBlanks(paragraph, start, end)] - x[start] <= width;
+    };
+    const auto fits = [&](qsizetype end) {
+        end = WithoutTrailingBlanks(paragraph, start, end);
+        return metrics.horizontalAdvance(paragraph.mid(start, end - start)) <= width;
+    };
+    const auto longestFit = [&](const QList<qsizetype>& ends) {
+        const qsizetype end = LongestFit(ends, start, fitsRoughly);
+        return end == start || fits(end) ? end : LongestFit(ends, start, fits);
+    };
+
+    // Needed only for a phrase wider than the line.
+    std::optional<QList<qsizetype>> characters;
+    std::optional<QList<qsizetype>> graphemes;
+    QList<qsizetype> lineEnds;
+    while (start < paragraph.size()) {
+        qsizetype end = longestFit(phrases);
+        if (end == start) {
+            if (!characters) characters = BreakEnds(CharacterBreaker(), paragraph);
+            end = longestFit(*characters);
+        }
+        if (end == start) {
+            if (!graphemes) graphemes = GraphemeEnds(paragraph);
+            end = longestFit(*graphemes);
+            // Not even one character fits: it takes a line of its own all the same.
+            if (end == start) end = *std::upper_bound(graphemes->begin(), graphemes->end(), start);
+        }
+        lineEnds << end;
+        start = end;
+    }
+    return lineEnds;
+}
+
+// The same number of lines as filling gives, made as even as the phrases allow,
+// a scrap on the last line only where no other way fits: the ends of the lines,
+// or none when not every line fits whole.
+QList<qsizetype> EvenLineEnds(const QString& paragraph, const QList<qsizetype>& phrases,
+                              const QFontMetricsF& metrics, const QList<qreal>& x, int width,
+                              qsizetype lineCount) {
+    QList<qsizetype> at{0};
+    at << phrases;
+    const qsizetype count = at.size();
+    const auto lineWidth = [&](qsizetype from, qsizetype to) {
+        return x[WithoutTrailingBlanks(paragraph, at[from], at[to])] - x[at[from]];
+    };
+    // cost[k][j]: the least sum of squared room left on k lines that end at
+    // at[j]; from[k][j], where the last of them starts.
+    constexpr qreal None = std::numeric_limits<qreal>::infinity();
+    QList<QList<qreal>> cost(lineCount + 1, QList<qreal>(count, None));
+    QList<QList<qsizetype>> from(lineCount + 1, QList<qsizetype>(count, -1));
+    cost[0][0] = 0;
+    const qreal scrapPenalty = 4.0 * width * width * (lineCount + 1);
+    const qreal weakEnd = width * width / 9.0;
+    for (qsizetype k = 1; k <= lineCount; ++k) {
+        for (qsizetype j = 1; j < count; ++j) {
+            for (qsizetype i = j - 1; i >= 0; --i) {
+                const qreal used = lineWidth(i, j);
+                if (used > width) break;
+                if (cost[k - 1][i] == None) continue;
+                qreal line = (width - used) * (width - used);
+                // A line that ends on の leaves its noun for the next: その／先.
+                if (j < count - 1 && paragraph.at(at[j] - 1) == u'の') line += weakEnd;
+                if (k == lineCount && j == count - 1 &&
+                    IsScrap(QStringView(paragraph).mid(at[i], at[j] - at[i])))
+                    line += scrapPenalty;
+                if (cost[k - 1][i] + line < cost[k][j]) {
+                    cost[k][j] = cost[k - 1][i] + line;
+                    from[k][j] = i;
+                }
+            }
+        }
+    }
+    if (cost[lineCount][count - 1] == None) return {};
+    QList<qsizetype> lineEnds;
+    for (qsizetype k = lineCount, j = count - 1; k > 0; j = from[k][j], --k) {
+        // Measured whole, as drawn: shaping may make a line wider than its sum.
+        const qsizetype start = at[from[k][j]];
+        const qsizetype end = WithoutTrailingBlanks(paragraph, start, at[j]);
+        if (metrics.horizontalAdvance(paragraph.mid(start, end - start)) > width) return {};
+        lineEnds.prepend(at[j]);
+    }
+    return lineEnds;
+}
+
 void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines) {
     if (paragraph.isEmpty()) {
         lines << QString();
@@ -165,36 +414,21 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStri
             advance = metrics.horizontalAdvance(c);
         x[i + 1] = x[i] + advance;
     }
-    qsizetype start = 0;
-    // Trailing blanks may hang past the edge.
-    const auto fitsRoughly = [&](qsizetype end) {
-        return x[WithoutTrailingBlanks(paragraph, start, end)] - x[start] <= width;
-    };
-    const auto fits = [&](qsizetype end) {
-        end = WithoutTrailingBlanks(paragraph, start, end);
-        return metrics.horizontalAdvance(paragraph.mid(start, end - start)) <= width;
-    };
-    const auto longestFit = [&](const QList<qsizetype>& ends) {
-        const qsizetype end = LongestFit(ends, start, fitsRoughly);
-        return end == start || fits(end) ? end : LongestFit(ends, start, fits);
-    };
-
     const QList<qsizetype> phrases = PhraseEnds(paragraph);
-    // Needed only for a phrase wider than the line.
-    std::optional<QList<qsizetype>> characters;
-    std::optional<QList<qsizetype>> graphemes;
-    while (start < paragraph.size()) {
-        qsizetype end = longestFit(phrases);
-        if (end == start) {
-            if (!characters) characters = BreakEnds(CharacterBreaker(), paragraph);
-            end = longestFit(*characters);
-        }
-        if (end == start) {
-            if (!graphemes) graphemes = GraphemeEnds(paragraph);
-            end = longestFit(*graphemes);
-            // Not even one character fits: it takes a line of its own all the same.
-            if (end == start) end = *std::upper_bound(graphemes->begin(), graphemes->end(), start);
-        }
+    QList<qsizetype> lineEnds = FilledLineEnds(paragraph, phrases, metrics, x, width);
+    // A scrap under full lines: the lines are evened out, when every line can
+    // end between phrases.
+    const qsizetype lastStart = lineEnds.size() >= 2 ? lineEnds[lineEnds.size() - 2] : 0;
+    const bool betweenPhrases = std::all_of(lineEnds.begin(), lineEnds.end(), [&](qsizetype end) {
+        return std::binary_search(phrases.begin(), phrases.end(), end);
+    });
+    if (lineEnds.size() >= 2 && betweenPhrases && IsScrap(QStringView(paragraph).mid(lastStart))) {
+        const QList<qsizetype> even =
+            EvenLineEnds(paragraph, phrases, metrics, x, width, lineEnds.size());
+        if (!even.isEmpty()) lineEnds = even;
+    }
+    qsizetype start = 0;
+    for (qsizetype end : lineEnds) {
         lines << paragraph.mid(start, end - start);
         start = end;
     }

@@ -21,7 +21,7 @@ class Form遊び方画面 final : public ScreenPage {
   public:
     explicit Form遊び方画面(QWidget* window = nullptr);
 
-    QLabel* Label見出し;  // "遊び方　3/11　メイン画面"
+    QLabel* Label見出し;  // "遊び方　4/13　メイン画面"
     QLabel* Label本文;    // the page's text, wrapped as the dialogue lines are
     ShapeRect* Shape1;
     QPushButton* Command前へ;

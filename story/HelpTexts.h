@@ -15,7 +15,7 @@ struct HelpPageText {
     QString text;  // paragraphs joined with CR LF
 };
 
-inline constexpr int HelpPageCount = 11;
+inline constexpr int HelpPageCount = 13;
 
 // Pages 1..HelpPageCount, in order.
 const QList<HelpPageText>& HelpPages();

@@ -22,7 +22,7 @@ QString DamagedMessage(const QString& keptAs) {
                           "記録したゲームがあっても、つづきからは始められません。")
                           .arg(keptAs);
     return text + QStringLiteral(
-                      "元のファイルを別の名前に移せなかったため、%1 はそのままにしてあります。"
+                      "元のファイルを別の名前に移せなかったため、%1 は元のままです。"
                       "移せるようになるまで、ランキングとゲームのデータは記録できず、"
                       "つづきからも始められません。")
                       .arg(RankingFileName);
@@ -68,16 +68,17 @@ QString FolderInUseMessage(const DataFiles& files) {
 
 QString FolderLockUnavailableMessage(const DataFiles& files) {
     return QStringLiteral(
-               "このフォルダ（%1）をロックできなかったため、ポロメキアがもう一つ同じフォルダで"
-               "動き出しても止められません。二つが動くと、互いの記録を上書きしてしまいます。"
-               "このフォルダでは、ポロメキアを一つだけ動かして下さい。")
+               "このフォルダ（%1）をロックできなかったため、ポロメキアがもうひとつ同じフォルダで"
+               "動き出しても止められません。ふたつが動くと、互いの記録を上書きしてしまいます。"
+               "このフォルダでは、ポロメキアをひとつだけ動かしてください。")
         .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
 }
 
 QString LinkPlantedMessage(const QString& fileName) {
     return QStringLiteral(
                "%1 は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
-               "どのファイルにも書き込みませんでした。ポロメキアは、自分のフォルダで始めて下さい。")
+               "どのファイルにも書き込みませんでした。"
+               "ポロメキアは、自分のフォルダで始めてください。")
         .arg(fileName);
 }
 
@@ -94,11 +95,11 @@ QString DataFolderFailedMessage(const QString& folder, const QString& detail) {
         return QStringLiteral(
             "ゲームのデータを置くフォルダが決められないため、ポロメキアを始められませんでした"
             "（HOME も XDG_DATA_HOME も設定されていません）。"
-            "HOME を設定してから、もう一度始めて下さい。");
+            "HOME を設定してから、もう一度始めてください。");
     return QStringLiteral(
                "ゲームのデータを置くフォルダ（%1）を作れなかったため、ポロメキアを始められません"
                "でした（%2）。XDG_DATA_HOME の設定と書き込みの権限を確かめてから、"
-               "もう一度始めて下さい。")
+               "もう一度始めてください。")
         .arg(QDir::toNativeSeparators(folder), detail);
 }
 

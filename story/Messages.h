@@ -53,14 +53,14 @@ inline const QString RankingPromptText =
 inline const QString RankingWriteFailedMessage =
     QStringLiteral(
         "ランキングのファイル（%1）を書き込めませんでした。ディスクの空きや書き込みの権限を"
-        "確かめて下さい。ランキングは前のままです。")
+        "確かめてください。ランキングは前のままです。")
         .arg(RankingFileName);
 inline const QString RankingEntryUnconfirmedMessage = QStringLiteral(
-    "ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    "ディスクの状態を確かめて下さい。");
+    "ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    "ディスクの状態を確かめてください。");
 inline const QString RankingResetUnconfirmedMessage = QStringLiteral(
-    "ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    "ディスクの状態を確かめて下さい。");
+    "ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    "ディスクの状態を確かめてください。");
 // The prompt again after a name of the wrong length (none, or cancelled, or too
 // long): why it came back, then the prompt. Empty for the other refusals, which
 // have a box of their own before the plain prompt.
@@ -73,7 +73,7 @@ inline const QString NameQuoteMessage =
 inline const QString NameCharactersMessage = QStringLiteral("名前に使えない文字があります：");
 // A name whose characters pass one by one but not together.
 inline const QString NameNotStorableMessage =
-    QStringLiteral("この名前はランキングに記録できません。別の名前を入力して下さい。");
+    QStringLiteral("この名前はランキングに記録できません。別の名前を入力してください。");
 // The ranking entry at the mission's end, when "lnk.dat" could not be written.
 inline const QString RankingEntryRetryQuestion =
     QStringLiteral(
@@ -108,18 +108,18 @@ inline const QString RankingResetRefusedMessage =
 inline const QString SavedMessage = QStringLiteral("ゲームのデータを記録しました");
 // Nothing was replaced: both files are as they were, and a game was saved before.
 inline const QString SaveFailedMessage = QStringLiteral(
-    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめてください。"
     "前に記録したデータはそのまま残っています。");
 // "lnk.dat" says there is no saved game, before as after: nothing was replaced,
 // or "bnt.dat" was but the flag could not follow.
 inline const QString SaveFailedNoGameMessage = QStringLiteral(
-    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    "ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめてください。"
     "つづきから始められるデータはありません。");
 // The new game is in place and "lnk.dat" points at it, but not everything was
 // confirmed on disk.
 inline const QString SavedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    "つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。");
+    "ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    "つづきからは、このゲームが始まります。ディスクの状態を確かめてください。");
 // Whether a game was saved before is in the file that cannot be read.
 inline const QString SaveRefusedMessage =
     QStringLiteral(
@@ -129,7 +129,7 @@ inline const QString SaveRefusedMessage =
 inline const QString NoSavedGameMessage = QStringLiteral("データがありません");
 inline const QString ContinueRefusedMessage =
     QStringLiteral(
-        "ランキングのファイル（%1）を読み込めないため、記録したゲームがあるか分からず、"
+        "ランキングのファイル（%1）を読み込めないため、記録したゲームがあるかわからず、"
         "つづきから始められません。")
         .arg(RankingFileName);
 inline const QString SavedGameMissingMessage =
@@ -150,8 +150,8 @@ inline const QString EraseFailedMessage =
         "記録したゲームはそのまま残っています。")
         .arg(RankingFileName);
 inline const QString ErasedUnconfirmedMessage = QStringLiteral(
-    "ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    "ディスクの状態を確かめて下さい。");
+    "ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    "ディスクの状態を確かめてください。");
 inline const QString EraseRefusedMessage =
     QStringLiteral(
         "ランキングのファイル（%1）を読み込めないため、ゲームのデータを消去できませんでした。"
@@ -163,15 +163,15 @@ inline const QString EraseRefusedMessage =
 inline const QString RankingReadRetryQuestion =
     QStringLiteral(
         "ランキングのファイル（%1）を読み込めないため、今回のターン数がランキングに入るか"
-        "分かりません。読み込めるように権限などを直してから、もう一度読み込みますか？")
+        "わかりません。読み込めるように権限などを直してから、もう一度読み込みますか？")
         .arg(RankingFileName);
 
 // Start-up, when "lnk.dat" is a link that another user planted in a shared folder.
 inline const QString RankingLinkPlantedMessage =
     QStringLiteral(
-        "ランキングのファイル（%1）は、ほかのユーザーが置いたリンクのため、読み込みませんでした。"
+        "ランキングのファイル（%1）は、ほかのユーザーが置いたリンクなので、読み込みませんでした。"
         "このフォルダでは、ランキングとゲームのデータは記録できません。"
-        "ポロメキアは、自分のフォルダで始めて下さい。")
+        "ポロメキアは、自分のフォルダで始めてください。")
         .arg(RankingFileName);
 
 QString AveragingRefusalMessage(AveragingRefusal refusal);

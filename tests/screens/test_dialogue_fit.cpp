@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 #include <memory>
 
@@ -48,8 +50,12 @@ int WordCharacters(const QString& line) {
     return count;
 }
 
+// A last line with this many characters or fewer, closing marks not counted, is a
+// scrap under the lines above it.
+constexpr int LongestScrap = 4;
+
 // Where a text is shown: which box, and so at which width it wraps.
-enum class Box { Story, Main, Message, Prompt };
+enum class Box { Story, Main, Help, Message, Prompt };
 
 // The paragraphs a box wraps one by one: the writer's lines, and in a message box
 // each sentence.
@@ -122,6 +128,65 @@ QList<std::tuple<QString, Box, QString>> Messages() {
     return all;
 }
 
+QString SourceFile(const char* path) {
+    QFile file(QStringLiteral(POLOMEKIA_SOURCE_DIR "/") + QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// A sentence of the hand-written list of words that must stay whole
+// (tests/screens/unsplit_words.txt): the words as (start, length), and the
+// places where a line may end all the same.
+struct UnsplitSentence {
+    QString text;
+    QList<std::pair<qsizetype, qsizetype>> words;
+    QList<qsizetype> breaks;
+};
+
+QList<UnsplitSentence> UnsplitSentences() {
+    QList<UnsplitSentence> sentences;
+    for (const QString& line : SourceFile("tests/screens/unsplit_words.txt").split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        UnsplitSentence sentence;
+        qsizetype open = -1;
+        for (QChar c : line) {
+            if (c == u'[') {
+                open = sentence.text.size();
+            } else if (c == u']') {
+                sentence.words.append({open, sentence.text.size() - open});
+            } else if (c == u'／') {
+                sentence.breaks << sentence.text.size();
+            } else {
+                sentence.text += c;
+            }
+        }
+        sentences << sentence;
+    }
+    return sentences;
+}
+
+// Every word of that list.
+QStringList UnsplitWords() {
+    QSet<QString> words;
+    for (const UnsplitSentence& sentence : UnsplitSentences())
+        for (const auto& [start, length] : sentence.words)
+            words.insert(sentence.text.mid(start, length));
+    return words.values();
+}
+
+// Where the lines end inside the paragraph, the last one's end left out.
+QList<qsizetype> LineEnds(const QStringList& lines) {
+    QList<qsizetype> ends;
+    qsizetype end = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) ends << (end += lines[i].size());
+    return ends;
+}
+
+// The lines with ／ where they end.
+QString Marked(const QStringList& lines) {
+    return lines.join(u'／');
+}
+
 }  // namespace
 
 class TestDialogueFit : public QObject {
@@ -137,6 +202,14 @@ class TestDialogueFit : public QObject {
     void noTextEndsOnAStub();
     void noTextSplitsAPhrase_data() { gameTexts(); }
     void noTextSplitsAPhrase();
+    void noTextSplitsAListedWord_data() { gameTexts(); }
+    void noTextSplitsAListedWord();
+    void everyTextKeepsOneSpelling_data() { gameTexts(); }
+    void everyTextKeepsOneSpelling();
+    void listedWordsStayWholeAtEveryWidth_data();
+    void listedWordsStayWholeAtEveryWidth();
+    void aScrapIsEvenedOut_data();
+    void aScrapIsEvenedOut();
     void linesBreakBetweenPhrases_data();
     void linesBreakBetweenPhrases();
     void aPhraseWiderThanTheLineBreaksBetweenCharacters();
@@ -151,6 +224,7 @@ class TestDialogueFit : public QObject {
     // The game's own boxes; the texts are wrapped in them as the player sees them.
     std::unique_ptr<Formイベント画面> story_ = std::make_unique<Formイベント画面>();
     std::unique_ptr<Formメイン画面> main_ = std::make_unique<Formメイン画面>();
+    std::unique_ptr<Form遊び方画面> help_ = std::make_unique<Form遊び方画面>();
 };
 
 QStringList TestDialogueFit::wrap(Box box, const QString& paragraph) const {
@@ -160,6 +234,11 @@ QStringList TestDialogueFit::wrap(Box box, const QString& paragraph) const {
             const QLabel* label =
                 box == Box::Story ? DialogueLabelOf(*story_) : DialogueLabelOf(*main_);
             if (!label) return {};
+            return DialogueLines(paragraph, label->font(), label->width());
+        }
+        case Box::Help: {
+            const QLabel* label = help_->findChild<QLabel*>(u"Label本文"_qs);
+            if (!label || QFontInfo(label->font()).family() != u"IPAPGothic"_qs) return {};
             return DialogueLines(paragraph, label->font(), label->width());
         }
         case Box::Message:
@@ -184,6 +263,8 @@ void TestDialogueFit::gameTexts() {
             << Box::Main << ClosedAnswer(place);
     for (int slot = 0; slot < SlotCount; ++slot)
         QTest::addRow("slot %d", slot) << Box::Main << SlotChangedSaying(slot);
+    for (int page = 0; page < HelpPages().size(); ++page)
+        QTest::addRow("help page %d", page + 1) << Box::Help << HelpPages()[page].text;
     int n = 0;
     for (const auto& [name, box, text] : Messages())
         QTest::addRow("%s %d", qPrintable(name), ++n) << box << text;
@@ -266,8 +347,8 @@ void TestDialogueFit::everyTimeOfDayFitsItsPlate() {
     QVERIFY(metrics.height() <= plate->height());
 }
 
-// A wrapped paragraph never leaves a stub on its last line, in the box it is shown
-// in: "す。" alone under full lines. A line that a paragraph begins with is the
+// A wrapped paragraph never leaves a scrap on its last line, in the box it is shown
+// in: "島です。" or "ところ」" alone under full lines. A paragraph of one line is the
 // writer's own and not checked.
 void TestDialogueFit::noTextEndsOnAStub() {
     QFETCH(Box, box);
@@ -276,9 +357,10 @@ void TestDialogueFit::noTextEndsOnAStub() {
     for (const QString& paragraph : Paragraphs(box, text)) {
         const QStringList lines = wrap(box, paragraph);
         QVERIFY2(!lines.isEmpty(), "the box is missing or not in the game's font");
-        if (lines.size() >= 2 && WordCharacters(lines.last()) < 3) stubs << lines.join(u'\n');
+        if (lines.size() >= 2 && WordCharacters(lines.last()) <= LongestScrap)
+            stubs << Marked(lines);
     }
-    QVERIFY2(stubs.isEmpty(), qPrintable(u"ends on a stub:\n"_qs + stubs.join(u"\n--\n"_qs)));
+    QVERIFY2(stubs.isEmpty(), qPrintable(u"ends on a scrap:\n"_qs + stubs.join(u'\n')));
 }
 
 // Every line of every text ends where a phrase ends: the box never had to break
@@ -298,6 +380,146 @@ void TestDialogueFit::noTextSplitsAPhrase() {
         }
     }
     QVERIFY2(splits.isEmpty(), qPrintable(u"splits a phrase:\n"_qs + splits.join(u'\n')));
+}
+
+// No line of any text ends inside a word of the hand-written list, in the box the
+// text is shown in.
+void TestDialogueFit::noTextSplitsAListedWord() {
+    QFETCH(Box, box);
+    QFETCH(QString, text);
+    static const QStringList words = UnsplitWords();
+    QVERIFY(words.size() > 100);
+    QStringList splits;
+    for (const QString& paragraph : Paragraphs(box, text)) {
+        const QStringList lines = wrap(box, paragraph);
+        QVERIFY2(!lines.isEmpty(), "the box is missing or not in the game's font");
+        const QList<qsizetype> ends = LineEnds(lines);
+        for (const QString& word : words)
+            for (qsizetype at = paragraph.indexOf(word); at >= 0;
+                 at = paragraph.indexOf(word, at + 1))
+                for (qsizetype end : ends)
+                    if (end > at && end < at + word.size())
+                        splits << word + u": "_qs + Marked(lines);
+    }
+    QVERIFY2(splits.isEmpty(), qPrintable(u"splits a word:\n"_qs + splits.join(u'\n')));
+}
+
+// Every text spells the words of story/texts/spelling.txt one way: the first
+// spelling of a line, never the second, but in the words that keep it.
+void TestDialogueFit::everyTextKeepsOneSpelling() {
+    QFETCH(QString, text);
+    const QString table = SourceFile("story/texts/spelling.txt");
+    QVERIFY(!table.isEmpty());
+    int rules = 0;
+    for (const QString& line : table.split(u'\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(words.size() >= 2, qPrintable(line));
+        ++rules;
+        const QString& other = words[1];
+        const QStringList kept = words.mid(2);
+        for (qsizetype at = text.indexOf(other); at >= 0; at = text.indexOf(other, at + 1)) {
+            const bool inAKeptWord = std::any_of(kept.begin(), kept.end(), [&](const QString& w) {
+                for (qsizetype from = w.indexOf(other); from >= 0;
+                     from = w.indexOf(other, from + 1))
+                    if (at >= from && text.mid(at - from, w.size()) == w) return true;
+                return false;
+            });
+            QVERIFY2(inAKeptWord, qPrintable(u"%1 for %2: %3"_qs.arg(other, words[0], text)));
+        }
+    }
+    QVERIFY(rules >= 5);
+}
+
+void TestDialogueFit::listedWordsStayWholeAtEveryWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("wordStarts");
+    QTest::addColumn<QList<qsizetype>>("wordLengths");
+    QTest::addColumn<QList<qsizetype>>("breaks");
+    const QList<UnsplitSentence> sentences = UnsplitSentences();
+    QVERIFY(sentences.size() > 100);
+    for (const UnsplitSentence& sentence : sentences) {
+        QList<qsizetype> starts, lengths;
+        for (const auto& [start, length] : sentence.words) {
+            starts << start;
+            lengths << length;
+        }
+        QVERIFY2(!starts.isEmpty() || !sentence.breaks.isEmpty(), qPrintable(sentence.text));
+        QTest::newRow(qPrintable(sentence.text))
+            << sentence.text << starts << lengths << sentence.breaks;
+    }
+}
+
+// Each sentence of the hand-written list, wrapped at every width from its widest
+// phrase up to the widest box: no line ends inside a listed word, and each place
+// marked with ／ ends a line at some width.
+void TestDialogueFit::listedWordsStayWholeAtEveryWidth() {
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, wordStarts);
+    QFETCH(QList<qsizetype>, wordLengths);
+    QFETCH(QList<qsizetype>, breaks);
+    const QFont font = GameFont();
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (qsizetype start = 0; qsizetype end : PhraseEnds(text)) {
+        widest = qMax(widest, metrics.horizontalAdvance(text.mid(start, end - start)));
+        start = end;
+    }
+    QSet<qsizetype> ended;
+    for (int width = qCeil(widest); width <= MessageLineWidth; ++width) {
+        const QStringList lines = DialogueLines(text, font, width);
+        QCOMPARE(lines.join(QString()), text);
+        for (qsizetype end : LineEnds(lines)) {
+            ended.insert(end);
+            for (qsizetype i = 0; i < wordStarts.size(); ++i)
+                QVERIFY2(end <= wordStarts[i] || end >= wordStarts[i] + wordLengths[i],
+                         qPrintable(u"%1 split at width %2: %3"_qs.arg(
+                             text.mid(wordStarts[i], wordLengths[i]), QString::number(width),
+                             Marked(lines))));
+        }
+    }
+    for (qsizetype at : breaks)
+        QVERIFY2(ended.contains(at),
+                 qPrintable(u"no line ends at %1／%2"_qs.arg(text.left(at), text.mid(at))));
+}
+
+void TestDialogueFit::aScrapIsEvenedOut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("two lines, not a full one and a scrap")
+        << u"ここは、天界の役所に勤める職員たちが暮らす、雲の上に浮かぶ猫の島です。"_qs << 353
+        << QStringList{u"ここは、天界の役所に勤める職員たちが"_qs,
+                       u"暮らす、雲の上に浮かぶ猫の島です。"_qs};
+    QTest::newRow("three even lines")
+        << u"どんなに能力があっても、道徳がなければ役に立ちません。自分のことばかり考える"
+           u"政治家の先生方にも、ぜひ聞いていただきたいお話です。"_qs
+        << 353
+        << QStringList{u"どんなに能力があっても、道徳がなければ"_qs,
+                       u"役に立ちません。自分のことばかり考える"_qs,
+                       u"政治家の先生方にも、ぜひ聞いていただきたいお話です。"_qs};
+    QTest::newRow("no line ends on の when another way is as even")
+        << u"雲猫「科学は迷路みたいだね。出口をひとつ見つけると、その先にもっと大きな迷路が"
+           u"待ってる」"_qs
+        << 241
+        << QStringList{u"雲猫「科学は迷路みたいだね。"_qs, u"出口をひとつ見つけると、その先に"_qs,
+                       u"もっと大きな迷路が待ってる」"_qs};
+    QTest::newRow("a last line longer than a scrap stays where filling puts it")
+        << RankingPromptText << PromptLineWidth
+        << QStringList{u"ターン数がランクインしました、名前を入力して下さい　　　　　　"_qs,
+                       u"（６文字まで）"_qs};
+    QTest::newRow("one line stays one line")
+        << u"ここは、天界の役所で働く職員たちが暮らす、雲の上の猫の島です。"_qs << 353
+        << QStringList{u"ここは、天界の役所で働く職員たちが暮らす、雲の上の猫の島です。"_qs};
+}
+
+// Where filling the lines would leave a scrap on the last one, the same number of
+// lines is made as even as the phrases allow, as a book sets a short paragraph.
+void TestDialogueFit::aScrapIsEvenedOut() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QStringList, lines);
+    QCOMPARE(DialogueLines(text, GameFont(), width), lines);
 }
 
 void TestDialogueFit::linesBreakBetweenPhrases_data() {
@@ -321,7 +543,8 @@ void TestDialogueFit::linesBreakBetweenPhrases_data() {
 
 // At every width from its widest phrase to thirty characters, a text breaks only
 // between phrases: no word is split, no line starts with a closing mark or a small kana,
-// each line holds as many phrases as fit, and the lines give back the text.
+// each line holds as many phrases as fit (or, to spare a scrap, the same number of
+// lines is evened out), and the lines give back the text.
 void TestDialogueFit::linesBreakBetweenPhrases() {
     QFETCH(QString, text);
     QFETCH(QStringList, words);
@@ -340,6 +563,22 @@ void TestDialogueFit::linesBreakBetweenPhrases() {
         const QStringList lines = DialogueLines(text, font, width);
         const QString where = u"width %1: %2"_qs.arg(width).arg(lines.join(u'／'));
         QCOMPARE(lines.join(QString()), text);
+        // The lines that filling gives: each takes as many phrases as fit.
+        QStringList filled;
+        for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+            for (qsizetype next : ends) {
+                if (next <= end) continue;
+                if (end > start && metrics.horizontalAdvance(text.mid(start, next - start)) > width)
+                    break;
+                end = next;
+            }
+            filled << text.mid(start, end - start);
+        }
+        // Filled lines, unless that leaves a scrap: then as many lines, evened out.
+        if (WordCharacters(filled.last()) > LongestScrap || filled.size() == 1)
+            QCOMPARE(lines, filled);
+        else
+            QVERIFY2(lines.size() == filled.size(), qPrintable(where));
         qsizetype end = 0;
         for (int i = 0; i < lines.size(); ++i) {
             QVERIFY2(metrics.horizontalAdvance(lines[i]) <= width, qPrintable(where));
@@ -347,10 +586,6 @@ void TestDialogueFit::linesBreakBetweenPhrases() {
             end += lines[i].size();
             if (i + 1 == lines.size()) break;
             QVERIFY2(ends.contains(end), qPrintable(where));
-            // The next phrase would not have fitted on this line.
-            const qsizetype next = *std::upper_bound(ends.begin(), ends.end(), end);
-            const QString longer = lines[i] + text.mid(end, next - end);
-            QVERIFY2(metrics.horizontalAdvance(longer) > width, qPrintable(where));
         }
         for (const QString& word : words) {
             const qsizetype at = text.indexOf(word);

@@ -21,6 +21,7 @@
 #include "model/RandomSource.h"
 #include "screens/GameSession.h"
 #include "storage/RankingFile.h"
+#include "story/HelpTexts.h"
 #include "support/AllScreens.h"
 #include "support/WorldChecks.h"
 #endif
@@ -605,16 +606,18 @@ void TestGameWindows::howToPlayIsReachable() {
     Form遊び方画面& help = session_->screens().help();
     QCOMPARE(window.page(), &help);
     QVERIFY(!over->isVisible());
-    QCOMPARE(help.Label見出し->text(), u"遊び方　1/11　目的"_qs);
+    const QString count = QString::number(HelpPageCount);
+    QCOMPARE(help.Label見出し->text(), u"遊び方　1/%1　目的"_qs.arg(count));
     QVERIFY(help.Label本文->text().contains(u"ちょうど50"_qs));
     Click(help, u"Command次へ"_qs);
-    QCOMPARE(help.Label見出し->text(), u"遊び方　2/11　始め方"_qs);
+    QCOMPARE(help.Label見出し->text(), u"遊び方　2/%1　始め方"_qs.arg(count));
     Click(help, u"Command前へ"_qs);
     Click(help, u"Command前へ"_qs);
-    QVERIFY(help.Label見出し->text().startsWith(u"遊び方　11/11"_qs));
+    const QString last = u"遊び方　%1/%1"_qs.arg(count);
+    QVERIFY(help.Label見出し->text().startsWith(last));
     // F1 again leaves it where it is.
     if (keyboard) QTest::keyClick(window.focusWidget(), Qt::Key_F1);
-    QVERIFY(help.Label見出し->text().startsWith(u"遊び方　11/11"_qs));
+    QVERIFY(help.Label見出し->text().startsWith(last));
 
     Click(help, u"Command戻る"_qs);
     QCOMPARE(window.page(), over);
@@ -623,7 +626,7 @@ void TestGameWindows::howToPlayIsReachable() {
     if (!keyboard) return;
     // Escape closes it too, from its first page again.
     QTest::keyClick(window.focusWidget(), Qt::Key_F1);
-    QCOMPARE(help.Label見出し->text(), u"遊び方　1/11　目的"_qs);
+    QCOMPARE(help.Label見出し->text(), u"遊び方　1/%1　目的"_qs.arg(count));
     QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
     QCOMPARE(window.page(), over);
 }

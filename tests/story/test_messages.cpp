@@ -21,19 +21,19 @@ using Result = SaveOutcome::Result;
 // The texts as the player reads them.
 const QString Saved = u"ゲームのデータを記録しました"_qs;
 const QString SavedUnconfirmed =
-    u"ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    u"つづきからは、このゲームが始まります。ディスクの状態を確かめて下さい。"_qs;
+    u"ゲームのデータを記録しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    u"つづきからは、このゲームが始まります。ディスクの状態を確かめてください。"_qs;
 const QString SaveFailed =
-    u"ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    u"ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめてください。"
     u"前に記録したデータはそのまま残っています。"_qs;
 const QString SaveFailedNoGame =
-    u"ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめて下さい。"
+    u"ゲームのデータを記録できませんでした。ディスクの空きや書き込みの権限を確かめてください。"
     u"つづきから始められるデータはありません。"_qs;
 const QString SaveRefused =
     u"ランキングのファイル（lnk.dat）を読み込めないため、ゲームのデータを記録できませんでした。"
     u"どのファイルにも書き込んでいません。"_qs;
 const QString ContinueRefused =
-    u"ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるか分からず、"
+    u"ランキングのファイル（lnk.dat）を読み込めないため、記録したゲームがあるかわからず、"
     u"つづきから始められません。"_qs;
 const QString NoSavedGame = u"データがありません"_qs;
 const QString SavedGameMissing =
@@ -44,8 +44,8 @@ const QString SavedGameDamaged =
     u"記録したゲームのデータ（bnt.dat）が壊れているため、つづきから始められません。"_qs;
 const QString Erased = u"ゲームのデータを消去しました"_qs;
 const QString ErasedUnconfirmed =
-    u"ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    u"ディスクの状態を確かめて下さい。"_qs;
+    u"ゲームのデータを消去しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    u"ディスクの状態を確かめてください。"_qs;
 const QString EraseFailed =
     u"ゲームのデータを消去できませんでした。ランキングのファイル（lnk.dat）を書き込めません。"
     u"記録したゲームはそのまま残っています。"_qs;
@@ -55,18 +55,18 @@ const QString EraseRefused =
     u"lnk.dat はそのまま残っています。"_qs;
 const QString Reset = u"ランキングのデータを消去しました"_qs;
 const QString ResetUnconfirmed =
-    u"ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした"
+    u"ランキングのデータを消去しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした"
     u"。"
-    u"ディスクの状態を確かめて下さい。"_qs;
+    u"ディスクの状態を確かめてください。"_qs;
 const QString RankingWriteFailed =
     u"ランキングのファイル（lnk.dat）を書き込めませんでした。ディスクの空きや書き込みの権限を"
-    u"確かめて下さい。ランキングは前のままです。"_qs;
+    u"確かめてください。ランキングは前のままです。"_qs;
 const QString ResetRefused =
     u"ランキングのファイル（lnk.dat）を読み込めないため、ランキングのデータを消去できませんでした。"
     u"lnk.dat はそのまま残っています。"_qs;
 const QString EntryUnconfirmed =
-    u"ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだか分かりませんでした。"
-    u"ディスクの状態を確かめて下さい。"_qs;
+    u"ランキングに記録しましたが、ディスクへの書き込みが最後まで済んだかわかりませんでした。"
+    u"ディスクの状態を確かめてください。"_qs;
 const QString EntryRefused =
     u"ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数をランキングに記録できません"
     u"でした。lnk.dat はそのまま残っています。"_qs;
@@ -79,7 +79,7 @@ const QString DamagedKept =
     u"元のファイルは「lnk.dat.damaged」として残してあります。"
     u"記録したゲームがあっても、つづきからは始められません。"_qs;
 const QString DamagedNotMoved =
-    u"元のファイルを別の名前に移せなかったため、lnk.dat はそのままにしてあります。"
+    u"元のファイルを別の名前に移せなかったため、lnk.dat は元のままです。"
     u"移せるようになるまで、ランキングとゲームのデータは記録できず、"
     u"つづきからも始められません。"_qs;
 
@@ -188,11 +188,11 @@ class TestMessages : public QObject {
         QCOMPARE(
             RankingReadRetryQuestion,
             u"ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数がランキングに"
-            u"入るか分かりません。読み込めるように権限などを直してから、もう一度読み込みますか？"_qs);
+            u"入るかわかりません。読み込めるように権限などを直してから、もう一度読み込みますか？"_qs);
         QCOMPARE(RankingLinkPlantedMessage,
-                 u"ランキングのファイル（lnk.dat）は、ほかのユーザーが置いたリンクのため、読み込み"
+                 u"ランキングのファイル（lnk.dat）は、ほかのユーザーが置いたリンクなので、読み込み"
                  u"ませんでした。このフォルダでは、ランキングとゲームのデータは記録できません。"
-                 u"ポロメキアは、自分のフォルダで始めて下さい。"_qs);
+                 u"ポロメキアは、自分のフォルダで始めてください。"_qs);
         QCOMPARE(
             RankingEntryNotReadMessage(650),
             u"今回のターン数（650ターン）は、ランキングのファイル（lnk.dat）を読み込めないため、"
