@@ -79,7 +79,8 @@ for _ in $(seq 600); do grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null &&
 grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null || skip "Orca did not start on the accessibility bus"
 
 "$saved_game_helper" "$work/data" || fail "no saved game to continue"
-(cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
+(cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
+    exec "$game" --data-dir "$work/data") \
     >"$work/game.out" 2>&1 &
 pids+=($!)
 window=""

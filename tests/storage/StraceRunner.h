@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <csignal>
+#include <functional>
 
 #include "StorageFixtures.h"
 
@@ -67,9 +68,12 @@ class StraceRunner {
     }
 
     // Runs operation in dir with the strace options given (an injection, say).
-    // With trace, the calls are logged and lastCall is filled.
+    // With trace, the calls are logged and lastCall is filled. runAs: a program
+    // that runs the helper (as another user, say); while: what happens outside
+    // the helper while it runs (it is called once the helper has started).
     HelperRun run(const QString& operation, const QString& dir, const QStringList& options,
-                  bool trace = false) const {
+                  bool trace = false, const QStringList& runAs = {},
+                  const std::function<void()>& meanwhile = {}) const {
         QTemporaryFile log;
         if (trace) log.open();
         QProcess process;
@@ -77,7 +81,8 @@ class StraceRunner {
         process.start(
             strace_,
             QStringList{u"-qq"_qs, u"-y"_qs, u"-o"_qs, trace ? log.fileName() : u"/dev/null"_qs} +
-                options + QStringList{QStringLiteral(STORAGE_HELPER), operation, dir});
+                options + runAs + QStringList{QStringLiteral(STORAGE_HELPER), operation, dir});
+        if (meanwhile && process.waitForStarted()) meanwhile();
         HelperRun run;
         if (!process.waitForFinished(60000)) {
             process.kill();

@@ -3,7 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "StorageFixtures.h"
@@ -301,6 +303,46 @@ class TestSaveKill : public QObject {
         }
         QCOMPARE(order, (QStringList{u"fsync bnt"_qs, u"fsync lnk"_qs, u"renameat bnt"_qs,
                                      u"fsync folder"_qs, u"renameat lnk"_qs, u"fsync folder"_qs}));
+    }
+
+    // A link that another user plants as "lnk.dat" while a save runs, in an empty
+    // sticky folder that everyone may write to, is neither written through nor
+    // renamed over (the folder's sticky bit keeps the player from replacing
+    // another user's entry): "bnt.dat" is in place by then, and the player is told
+    // that it was written, not that nothing was. The save runs as nobody; strace
+    // holds its first rename back while the link is planted.
+    void linkPlantedDuringSaveIsToldTruly() {
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv, to save as one user and plant as another");
+        ScratchDir dir, home;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        const QString notes = QDir(home.path()).filePath(u"notes.txt"_qs);
+        QVERIFY(WriteBytes(notes, "the player's notes"));
+        const QString link = QDir(dir.path()).filePath(RankingFileName);
+        const HelperRun run = strace_.run(
+            u"save"_qs, dir.path(), {u"-e"_qs, u"inject=renameat:delay_enter=1500000:when=1"_qs},
+            false, {setpriv, u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs}, [&] {
+                // Both files are staged once the temporary "lnk.dat" is there.
+                QElapsedTimer waited;
+                waited.start();
+                while (QDir(dir.path()).entryList({u"lnk.dat.tmp-*"_qs}).isEmpty() &&
+                       waited.elapsed() < 20000)
+                    QThread::msleep(5);
+                QVERIFY(QFile::link(notes, link));
+                QVERIFY(::lchown(QFile::encodeName(link).constData(), 4242, 4242) == 0);
+            });
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!run.killed && !run.timedOut);
+        QCOMPARE(run.messages, QStringList{LinkPlantedMessage(RankingFileName, SavedGameFileName)});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(notes), QByteArray("the player's notes"));
+        QCOMPARE(Bnt(dir.path()), std::optional(SavedBytes(GameInPlay(SaveHelperSeed))));
+        QCOMPARE(StrayFiles(dir.path()), QStringList());
+        // The flag says no saved game, and the player was told so.
+        GameState next;
+        QCOMPARE(LoadRanking(next, DataFiles(QDir(dir.path()))).found,
+                 RankingRead::Found::Unreadable);
     }
 
   private:
