@@ -120,7 +120,7 @@ QString DataFolderMessage(const QString& folder, const DataFolderCheck& check) {
         case Result::NoFolder:
             return QStringLiteral(
                 "ゲームのデータを置くフォルダが決められないため、ポロメキアを始められませんでした"
-                "（HOME も XDG_DATA_HOME も設定されていません）。"
+                "（HOME も、絶対パスの XDG_DATA_HOME も設定されていません）。"
                 "HOME を設定するか、--data-dir でフォルダを指定してから、もう一度始めて下さい。");
         case Result::NotMade:
             return QStringLiteral(

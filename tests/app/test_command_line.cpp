@@ -220,7 +220,7 @@ void TestCommandLine::dataFolderIsMadeOrRefused_data() {
     QTest::newRow("another user's link")
         << u"another user's link"_qs << u"ほかのユーザーが置いたリンク"_qs;
     QTest::newRow("a file") << u"a file"_qs << u"作れなかった"_qs;
-    QTest::newRow("no HOME") << u"no HOME"_qs << u"HOME も XDG_DATA_HOME も"_qs;
+    QTest::newRow("no HOME") << u"no HOME"_qs << u"HOME も、絶対パスの XDG_DATA_HOME も"_qs;
 }
 
 // Started with nothing but its home, the game makes its data folder there,
