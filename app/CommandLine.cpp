@@ -27,7 +27,11 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"ポロメキア: a story-and-puzzle game. It keeps its ranking (lnk.dat) and saved "
-        u"game (bnt.dat) in the current working directory.\n"
+        u"game (bnt.dat) in its data folder: $XDG_DATA_HOME/polomekia, that is "
+        u"~/.local/share/polomekia when XDG_DATA_HOME is not set, made on the first start "
+        u"and readable by you alone. A folder there that another user made, or a link "
+        u"you did not make, is refused. Your settings (the scale, the story steps read) "
+        u"are in $XDG_CONFIG_HOME/polomekia/settings.ini (~/.config/polomekia).\n"
         u"New to the game? Press F1 in the game (or 遊び方 on the title) for how to play, "
         u"in Japanese; the README's \"How to play\" says the same in English. The main "
         u"screen shows the time and its three-hour slot, which decide who is where. "
@@ -44,13 +48,13 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
         u"window 800 × 600. From 1 to 4, for example 1.5 or 2."_qs,
         u"factor"_qs);
     parser.addOption(scale);
-    // The launcher's hand-over of a failure; not for players to type.
-    QCommandLineOption folderFailed(u"data-folder-failed"_qs, {}, u"folder"_qs);
-    QCommandLineOption folderError(u"data-folder-error"_qs, {}, u"text"_qs);
-    for (QCommandLineOption* launcher : {&folderFailed, &folderError}) {
-        launcher->setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(*launcher);
-    }
+    const QCommandLineOption dataDir(
+        u"data-dir"_qs,
+        u"Keeps lnk.dat and bnt.dat in <folder> instead of the data folder, and makes it "
+        u"if it is not there. For example, --data-dir . keeps them in the current "
+        u"directory. Links that another user put there are not followed."_qs,
+        u"folder"_qs);
+    parser.addOption(dataDir);
     // The toolkit's own options (-platform offscreen, -style fusion, ...) are
     // single-dash words that the application object takes later: they pass, and
     // those that take a value are known here so that it is not a stray argument.
@@ -100,8 +104,10 @@ std::optional<LaunchOptions> ReadCommandLine(int argc, char* argv[], int& exitCo
                     .arg(parser.value(scale)));
         options.scale = factor;
     }
-    if (parser.isSet(folderFailed))
-        options.dataFolderFailure = {parser.value(folderFailed), parser.value(folderError)};
+    if (parser.isSet(dataDir)) {
+        if (parser.value(dataDir).isEmpty()) return usageError(u"--data-dir takes a folder"_qs);
+        options.dataDir = parser.value(dataDir);
+    }
     return options;
 }
 

@@ -10,14 +10,9 @@
 struct LaunchOptions {
     // How much larger than 400 × 300 the game is shown (1 to 4); 0 leaves it to the desktop.
     double scale = 0;
-    // Set by the launcher when it could not make or enter the data folder: the
-    // folder (empty when it could not tell where that is) and what the system
-    // said. The game then only shows the player why, and ends.
-    struct DataFolderFailure {
-        QString folder;
-        QString detail;
-    };
-    std::optional<DataFolderFailure> dataFolderFailure;
+    // The folder of lnk.dat and bnt.dat that the player named (--data-dir);
+    // empty for the game's own data folder.
+    QString dataDir;
 };
 
 // How the program ends on a mistake on its command line, as command-line programs do.

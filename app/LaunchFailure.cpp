@@ -3,12 +3,20 @@
 
 #include "app/LaunchFailure.h"
 
+#include <cstdio>
+
 #include "story/Dialogs.h"
 #include "story/Messages.h"
 
-bool ReportLaunchFailure(const LaunchOptions& options, Dialogs& dialogs) {
-    if (!options.dataFolderFailure) return false;
-    const LaunchOptions::DataFolderFailure& failure = *options.dataFolderFailure;
-    dialogs.message(DataFolderFailedMessage(failure.folder, failure.detail));
-    return true;
+QString ChosenDataFolder(const LaunchOptions& options) {
+    return options.dataDir.isEmpty() ? DefaultDataFolder() : options.dataDir;
+}
+
+bool DataFolderReady(const LaunchOptions& options, const QString& folder, Dialogs& dialogs) {
+    const DataFolderCheck check = PrepareDataFolder(folder, options.dataDir.isEmpty());
+    if (check.result == DataFolderCheck::Result::Ready) return true;
+    const QString message = DataFolderMessage(folder, check);
+    std::fprintf(stderr, "polomekia: %s\n", message.toUtf8().constData());
+    dialogs.message(message);
+    return false;
 }

@@ -3,14 +3,22 @@
 
 #pragma once
 
+#include <QString>
+
 #include "app/CommandLine.h"
+#include "storage/DataFolder.h"
 
 class Dialogs;
 
-// How the program ends after showing a failure of the launcher.
+// How the program ends when it cannot have its data folder.
 constexpr int LaunchFailureExitCode = 1;
 
-// When the launcher handed over a failure, tells the player why the game cannot
-// start, in a box (from the desktop's menu nobody reads standard error), and
-// returns true: the program then ends. False when there is none.
-bool ReportLaunchFailure(const LaunchOptions& options, Dialogs& dialogs);
+// The data folder the options name: the one given with --data-dir, else the
+// game's own (storage/DataFolder.h; empty when there is none, HOME unset).
+QString ChosenDataFolder(const LaunchOptions& options);
+
+// Makes the data folder ready (storage/DataFolder.h). When it cannot be,
+// tells the player why, in a box (from the desktop's menu nobody reads
+// standard error; the reason goes there too), and returns false: the program
+// then ends.
+bool DataFolderReady(const LaunchOptions& options, const QString& folder, Dialogs& dialogs);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
@@ -35,9 +36,11 @@ int main(int argc, char* argv[]) {
     // Qt's own texts (a text field's context menu) in Japanese where the translation
     // is installed; the game's boxes name their buttons themselves.
     InstallJapaneseTranslation(app);
-    // The launcher could not give the game its folder: only the reason is shown.
+    // The folder of the data files, made on the first start; when it cannot be
+    // had, only the reason is shown.
+    const QString dataFolder = ChosenDataFolder(*options);
     ScreenDialogs launchDialogs;
-    if (ReportLaunchFailure(*options, launchDialogs)) return LaunchFailureExitCode;
+    if (!DataFolderReady(*options, dataFolder, launchDialogs)) return LaunchFailureExitCode;
 
     // Seeded from the clock once per run.
     SeededRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -45,7 +48,7 @@ int main(int argc, char* argv[]) {
 
     // Closing the game's window ends the program (after a question when turns are
     // unsaved; during the mission's completion, once the ranking entry is stored).
-    GameSession session(clock, random, nullptr, DataFiles(), &settings);
+    GameSession session(clock, random, nullptr, DataFiles(QDir(dataFolder)), &settings);
     ExitAtFirstFrameWhenAsked(session.screens().window());
     // Another copy of the game on this folder: it keeps the folder, this one ends.
     if (!session.Start()) return 1;

@@ -42,7 +42,8 @@ std::string FindXvfb() {
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
     static const char* const dropped[] = {
         "DISPLAY=",         "WAYLAND_DISPLAY=",         "QT_QPA_PLATFORM=",
-        "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_FONT_DPI="};
+        "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_FONT_DPI=",
+        "XDG_DATA_HOME=",   "XDG_CONFIG_HOME="};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         bool drop = false;
@@ -125,6 +126,10 @@ std::optional<StartupRun> RunToFirstFrame(const std::string& program, const std:
                                           const std::vector<std::string>& arguments) {
     std::vector<std::string> extra = display.environment();
     extra.push_back(std::string(ExitAtFirstFrameVariable) + "=1");
+    // The game's data folder and settings in the run's folder, never in the home
+    // of whoever runs the benchmark.
+    extra.push_back("XDG_DATA_HOME=" + folder);
+    extra.push_back("XDG_CONFIG_HOME=" + folder + "/config");
     std::vector<std::string> env = ChildEnvironment(extra);
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());

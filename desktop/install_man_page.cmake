@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 ポロメキア developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` (and cpack, debhelper): writes the README's installed
-# place into the manual page, compresses it and installs both manual pages.
+# place into the manual page, compresses it and installs it.
 # Set by the caller: POLOMEKIA_MAN_DIR (the pages make_man_page.cmake wrote),
 # POLOMEKIA_README, POLOMEKIA_MAN_DESTINATION.
 string(REPLACE "-" "\\-" readme "${POLOMEKIA_README}")
@@ -14,4 +14,4 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gzip polomekia.6 failed")
 endif()
 file(INSTALL DESTINATION ${POLOMEKIA_MAN_DESTINATION} TYPE FILE
-     FILES ${staged}/polomekia.6.gz ${POLOMEKIA_MAN_DIR}/polomekia-launcher.6.gz)
+     FILES ${staged}/polomekia.6.gz)

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 ポロメキア developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the manual pages polomekia.6.gz and polomekia-launcher.6.gz from the
+# Writes the manual page polomekia.6 from the
 # game's --help and --version, so the page says what the program says.
 # The README's place is known only at installation, so polomekia.6 keeps @README@
 # for install_man_page.cmake, which also compresses it.
@@ -64,9 +64,3 @@ string(STRIP "${options}" OPTIONS)
 set(README @README@)
 
 configure_file(${TEMPLATE} ${OUT}/polomekia.6 @ONLY)
-file(WRITE ${OUT}/polomekia-launcher.6 ".so man6/polomekia.6\n")
-# Packages compress manual pages at most, without name or time stamp.
-execute_process(COMMAND gzip -9nf ${OUT}/polomekia-launcher.6 RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "gzip polomekia-launcher.6 failed")
-endif()

@@ -56,11 +56,9 @@ void GameSession::ShowHelp() {
 
 void GameSession::ChangeScale(int direction) {
     PlayerSettings& settings = flow_.settings();
-    const double before = settings.scale();
-    settings.setScale(StepScale(before, direction));
-    const bool saved = settings.save();
-    if (!saved) settings.setScale(before);
-    dialogs_.message(ScaleMessage(settings.scale(), saved));
+    // Told only what was stored: a scale not written stays as it was.
+    const Replacement stored = settings.chooseScale(StepScale(settings.scale(), direction));
+    dialogs_.message(ScaleMessage(settings.scale(), stored));
     // The steps read so far are kept when the program ends, however far the story got.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
                      [this] { flow_.SaveReading(); });

@@ -9,8 +9,9 @@
 inline const QString RankingFileName = QStringLiteral("lnk.dat");
 inline const QString SavedGameFileName = QStringLiteral("bnt.dat");
 
-// Where the two data files live: the working directory in the game, a
-// temporary directory in tests.
+// Where the two data files live: the data folder in the game
+// (storage/DataFolder.h), a temporary directory in tests; the working directory
+// when none is given.
 class DataFiles {
   public:
     explicit DataFiles(const QDir& directory = QDir()) : directory_(directory) {}

@@ -143,18 +143,24 @@ RankingRead LoadRanking(GameState& state, const DataFiles& files) {
     return ReadRankingInto(state, files);
 }
 
-std::optional<RankingRead> ReadRankingAgainIfUnread(GameState& state, const DataFiles& files) {
-    if (!state.RankingFileUnread) return std::nullopt;
-    return ReadRankingInto(state, files);
+std::optional<RankingRead> ReadRankingBeforeWrite(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return ReadRankingInto(state, files);
+    return FollowRankingOnDisk(state, files);
 }
 
-void FollowRankingOnDisk(GameState& state, const DataFiles& files) {
+std::optional<RankingRead> FollowRankingOnDisk(GameState& state, const DataFiles& files) {
     QByteArray bytes;
-    if (ReadWholeFile(files.rankingPath(), bytes) != FileRead::Ok) return;
-    const std::optional<RankingRecord> record = ReadRankingFile(bytes);
-    if (!record) return;
-    state.RankingTable = record->table;
-    state.SavedGameFlag = record->savedGameFlag;
+    const FileRead read = ReadWholeFile(files.rankingPath(), bytes);
+    if (read != FileRead::Ok && read != FileRead::TooLarge) return std::nullopt;
+    if (const std::optional<RankingRecord> record = ReadRankingFile(bytes)) {
+        state.RankingTable = record->table;
+        state.SavedGameFlag = record->savedGameFlag;
+        return std::nullopt;
+    }
+    // Read again rather than judged on these bytes: the same steps as at start-up.
+    const RankingRead again = ReadRankingInto(state, files);
+    if (again.found == RankingRead::Found::Whole) return std::nullopt;  // mended meanwhile
+    return again;
 }
 
 bool WriteRankingFile(const GameState& state, const DataFiles& files) {
@@ -176,6 +182,7 @@ QString RankingText(const GameState& state) {
 RankingWrite ResetRanking(GameState& state, const DataFiles& files) {
     if (state.RankingFileUnread) return RankingWrite::Refused;
     FollowRankingOnDisk(state, files);  // the flag is not this operation's to change
+    if (state.RankingFileUnread) return RankingWrite::Refused;
     RankingRecord record = RecordOf(state);
     record.table = DefaultRanking();
     const Replacement replaced = WriteRankingRecord(record, files);
@@ -188,6 +195,7 @@ bool EntersRanking(GameState& state, const DataFiles& files) {
     // The result is compared with the ranking on disk, never with a stand-in.
     if (state.RankingFileUnread) return false;
     FollowRankingOnDisk(state, files);
+    if (state.RankingFileUnread) return false;
     return WithEntry(state.RankingTable, QString(), state.TurnCount).has_value();
 }
 
@@ -209,6 +217,7 @@ RankingEntry StoreRankingEntry(GameState& state, const QString& name, const Data
     RankingEntry entry;
     if (state.RankingFileUnread) return entry;
     FollowRankingOnDisk(state, files);
+    if (state.RankingFileUnread) return entry;
     const std::optional<RankingRows> table = WithEntry(state.RankingTable, name, state.TurnCount);
     if (!table) {
         entry.write = RankingWrite::NotWritten;

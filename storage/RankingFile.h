@@ -53,23 +53,30 @@ struct RankingRead {
 // file gives the default ranking with no saved game (a missing file is written
 // at the first change). While the file stays unread (Unreadable, or Damaged and
 // not moved aside) RankingFileUnread is set: every operation that writes
-// "lnk.dat" is refused until ReadRankingAgainIfUnread has read it.
+// "lnk.dat" is refused until ReadRankingBeforeWrite has read it.
 RankingRead LoadRanking(GameState& state, const DataFiles& files = DataFiles());
 
-// For the operations that write "lnk.dat", before anything else: after a
-// start-up that could not read it, reads it again now (RankingTable and
-// SavedGameFlag then come from the file) and says what it found. Nothing when
-// the file had been read. RankingFileUnread tells whether it still stands.
-std::optional<RankingRead> ReadRankingAgainIfUnread(GameState& state, const DataFiles& files);
+// For the operations that write "lnk.dat", before anything else, so that the
+// player hears of what it finds before anything is written. After a start-up
+// that could not read the file, reads it again now (RankingTable and
+// SavedGameFlag then come from the file) and says what it found. After one that
+// did, follows the file (FollowRankingOnDisk), and says Damaged when it has been
+// damaged since and was moved aside (or could not be). Nothing otherwise.
+// RankingFileUnread tells whether the file stands unread.
+std::optional<RankingRead> ReadRankingBeforeWrite(GameState& state, const DataFiles& files);
 
 // Replaces "lnk.dat" with a record, all or nothing (see Replacement).
 Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
 
 // Before a write: RankingTable and SavedGameFlag as "lnk.dat" holds them now,
-// when it holds a whole record (otherwise they stay), so that a write changes
-// only its own part. The folder's lock keeps other copies of the game away,
-// but one that could take no lock may still have written there.
-void FollowRankingOnDisk(GameState& state, const DataFiles& files);
+// when it holds a whole record, so that a write changes only its own part. The
+// folder's lock keeps other copies of the game away, but one that could take no
+// lock may still have written there. A file that is missing or cannot be read
+// now leaves them as they are. A file damaged since it was read is moved aside
+// first, as at start-up, so that no write destroys it (the state then holds the
+// default ranking and no saved game; RankingFileUnread is set when it could not
+// be moved, and every write is refused): that read is returned, nothing otherwise.
+std::optional<RankingRead> FollowRankingOnDisk(GameState& state, const DataFiles& files);
 
 // Writes RankingTable and SavedGameFlag to "lnk.dat", all or nothing. False
 // when the file was not written and confirmed on disk, and always while

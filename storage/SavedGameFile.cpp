@@ -210,6 +210,7 @@ SaveOutcome SaveGame(GameState& state, const DataFiles& files) {
     using Result = SaveOutcome::Result;
     if (state.RankingFileUnread) return {Result::Refused, state.SavedGameFlag};
     FollowRankingOnDisk(state, files);  // the ranking is not this operation's to change
+    if (state.RankingFileUnread) return {Result::Refused, state.SavedGameFlag};
     // Both files are staged whole and synced before either replaces its old
     // one, so a full disk or a failing sync leaves both old files as they were.
     // "bnt.dat" goes in first: the flag in "lnk.dat" turns true only after it.
@@ -233,7 +234,7 @@ SaveOutcome SaveGame(GameState& state, const DataFiles& files) {
         state.SavedGameFlag = true;
         return {Result::Unconfirmed, true};
     }
-    return {Result::NotSaved, false};
+    return {Result::NotSaved, false, true};
 }
 
 GameLoad LoadGame(GameState& state, const DataFiles& files) {
@@ -264,7 +265,8 @@ bool HasSavedGame(GameState& state, const DataFiles& files) {
 Erase EraseSavedGame(GameState& state, const DataFiles& files) {
     if (state.RankingFileUnread) return Erase::Refused;
     // Again: the question before it may have stood open for a while.
-    if (!HasSavedGame(state, files)) return Erase::NothingToErase;
+    if (!HasSavedGame(state, files))
+        return state.RankingFileUnread ? Erase::Refused : Erase::NothingToErase;
     switch (WriteRankingRecord({state.RankingTable, false}, files)) {
         case Replacement::NotDone:
             return Erase::NotErased;

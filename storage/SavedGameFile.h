@@ -37,12 +37,14 @@ std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes);
 // (SavedGameFlag agrees). Saved: the new game is whole and on disk, pointed at.
 // Unconfirmed: the new game is in place and pointed at, but not everything was
 // confirmed on disk. NotSaved: no new game is pointed at; when a saved game
-// exists it is the earlier one, untouched. Refused: nothing was written,
-// because "lnk.dat" (which says whether a game was saved before) is unread.
+// exists it is the earlier one, untouched; gameWritten says whether "bnt.dat"
+// was replaced all the same (the flag could not follow it). Refused: nothing was
+// written, because "lnk.dat" (which says whether a game was saved before) is unread.
 struct SaveOutcome {
     enum class Result { Saved, Unconfirmed, NotSaved, Refused };
     Result result = Result::Refused;
     bool savedGameExists = false;
+    bool gameWritten = false;
     friend bool operator==(const SaveOutcome&, const SaveOutcome&) = default;
 };
 

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int MostLinks = 40;  // as the kernel allows in one path
 
-// Whether a link of this owner in that folder may be followed: anywhere but in a
-// sticky folder everyone may write to, where only the user's own links and the
-// folder owner's are.
-bool Trusted(const struct stat& link, const struct stat& folder) {
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+// Whether a link may be followed: only the player's own links and root's are.
+// Nobody else can be trusted with where the game writes, in whatever folder: a
+// folder shared with a group, or one that another user owns, lets them put a
+// link there as easily as a sticky one does.
+bool Trusted(const struct stat& link) {
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
 }
 
 bool SameEntry(const struct stat& a, const struct stat& b) {
@@ -36,9 +36,7 @@ LinkWalk FollowTrustedLinks(QByteArray& directory, QByteArray& name) {
         if (::lstat(path.constData(), &link) != 0)
             return errno == ENOENT ? LinkWalk::Followed : LinkWalk::Broken;  // nothing there yet
         if (!S_ISLNK(link.st_mode)) return LinkWalk::Followed;
-        struct stat folder {};
-        if (::stat(directory.constData(), &folder) != 0) return LinkWalk::Broken;
-        if (!Trusted(link, folder)) {
+        if (!Trusted(link)) {
             errno = EACCES;
             return LinkWalk::Planted;
         }

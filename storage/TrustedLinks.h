@@ -10,18 +10,18 @@
 #include "storage/DataFiles.h"
 
 // How following the links of a data file's name ended. Followed: directory and
-// name now say the file itself (which need not exist yet). Planted: a link
-// stands in a sticky folder that everyone may write to (as the system's
-// temporary folder is), and neither this user nor the folder's owner made it:
-// another user may have put it there to have the game write over a file of the
-// player's, so it is not followed. Broken: a loop, or a link that cannot be read.
+// name now say the file itself (which need not exist yet). Planted: a link that
+// neither this user nor root made: another user may have put it there to have
+// the game write over a file of the player's, so it is not followed, whatever
+// the folder's mode (sticky or not, shared with everyone or with a group, or
+// owned by that other user). Broken: a loop, or a link that cannot be read.
 enum class LinkWalk { Followed, Planted, Broken };
 
-// Follows symbolic links from directory/name to the file they finally name, as
-// the kernel's protection of such folders (fs.protected_symlinks) would, whether
-// or not that protection is switched on: the game reads its data files through
-// links and renames over the files they name, which no protection of an open
-// covers. errno is set when the walk is not Followed.
+// Follows symbolic links from directory/name to the file they finally name,
+// each link only when this user or root made it. Stricter than the kernel's
+// protection of sticky folders (fs.protected_symlinks), which covers neither a
+// folder without the sticky bit nor a rename over the file a link names, and
+// which may be switched off. errno is set when the walk is not Followed.
 LinkWalk FollowTrustedLinks(QByteArray& directory, QByteArray& name);
 
 // The first of the data files (in the order given) whose name is a link that

@@ -66,6 +66,22 @@ QString FolderInUseMessage(const DataFiles& files) {
         .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
 }
 
+QString FolderHeldByAnotherMessage(const DataFiles& files, const QString& holder) {
+    const QString folder = QDir::toNativeSeparators(QDir(files.directory()).absolutePath());
+    if (holder.isEmpty())
+        return QStringLiteral(
+                   "このフォルダ（%1）は、ほかのプログラムがロックしています。"
+                   "どのユーザーのプログラムかはわかりませんでした。"
+                   "データを守るため、このゲームは何も書き込まずに終了します。"
+                   "ほかのユーザーが読めない、自分のフォルダで始めてください。")
+            .arg(folder);
+    return QStringLiteral(
+               "このフォルダ（%1）は、ほかのユーザー（%2）のプログラムがロックしています。"
+               "データを守るため、このゲームは何も書き込まずに終了します。"
+               "ほかのユーザーが読めない、自分のフォルダで始めてください。")
+        .arg(folder, holder);
+}
+
 QString FolderLockUnavailableMessage(const DataFiles& files) {
     return QStringLiteral(
                "このフォルダ（%1）をロックできなかったため、ポロメキアがもうひとつ同じフォルダで"
@@ -74,7 +90,13 @@ QString FolderLockUnavailableMessage(const DataFiles& files) {
         .arg(QDir::toNativeSeparators(QDir(files.directory()).absolutePath()));
 }
 
-QString LinkPlantedMessage(const QString& fileName) {
+QString LinkPlantedMessage(const QString& fileName, const QString& written) {
+    if (!written.isEmpty())
+        return QStringLiteral(
+                   "%1 は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
+                   "%1 には書き込みませんでした。%2 は書き込みましたが、つづきから始められる"
+                   "データはありません。ポロメキアは、自分のフォルダで始めてください。")
+            .arg(fileName, written);
     return QStringLiteral(
                "%1 は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
                "どのファイルにも書き込みませんでした。"
@@ -90,17 +112,38 @@ QString RankingEntryNotReadMessage(int turns) {
         .arg(RankingFileName);
 }
 
-QString DataFolderFailedMessage(const QString& folder, const QString& detail) {
-    if (folder.isEmpty())
-        return QStringLiteral(
-            "ゲームのデータを置くフォルダが決められないため、ポロメキアを始められませんでした"
-            "（HOME も XDG_DATA_HOME も設定されていません）。"
-            "HOME を設定してから、もう一度始めてください。");
-    return QStringLiteral(
-               "ゲームのデータを置くフォルダ（%1）を作れなかったため、ポロメキアを始められません"
-               "でした（%2）。XDG_DATA_HOME の設定と書き込みの権限を確かめてから、"
-               "もう一度始めてください。")
-        .arg(QDir::toNativeSeparators(folder), detail);
+QString DataFolderMessage(const QString& folder, const DataFolderCheck& check) {
+    using Result = DataFolderCheck::Result;
+    const QString shown = QDir::toNativeSeparators(folder);
+    switch (check.result) {
+        case Result::Ready:
+            break;
+        case Result::NoFolder:
+            return QStringLiteral(
+                "ゲームのデータを置くフォルダが決められないため、ポロメキアを始められませんでした"
+                "（HOME も、絶対パスの XDG_DATA_HOME も設定されていません）。"
+                "HOME を設定するか、--data-dir でフォルダを指定してから、もう一度始めてください。");
+        case Result::NotMade:
+            return QStringLiteral(
+                       "ゲームのデータを置くフォルダ（%1）を作れなかったため、ポロメキアを始められ"
+                       "ませんでした（%2）。フォルダの名前と書き込みの権限を確かめてから、"
+                       "もう一度始めてください。")
+                .arg(shown, check.detail);
+        case Result::NotOwned:
+            return QStringLiteral(
+                       "ゲームのデータを置くフォルダ（%1）は、ほかのユーザーが作ったものです。"
+                       "そこに記録すると、そのユーザーに読まれたり書き換えられたりするため、"
+                       "ポロメキアを始めませんでした。そのフォルダを別の名前に移してから、"
+                       "もう一度始めてください。")
+                .arg(shown);
+        case Result::LinkNotOwned:
+            return QStringLiteral(
+                       "ゲームのデータを置くフォルダ（%1）は、ほかのユーザーが置いたリンクです。"
+                       "リンクの先に記録を書き込まないよう、ポロメキアを始めませんでした。"
+                       "そのリンクを消してから、もう一度始めてください。")
+                .arg(shown);
+    }
+    return QString();
 }
 
 QString RankingReadMessage(const RankingRead& read) {
@@ -219,14 +262,20 @@ QString EraseMessage(Erase erase) {
     return EraseRefusedMessage;
 }
 
-QString ScaleMessage(double scale, bool saved) {
-    if (!saved)
+QString ScaleMessage(double scale, Replacement stored) {
+    if (stored == Replacement::NotDone)
         return QStringLiteral(
             "表示の大きさを設定ファイルに書き込めませんでした。"
             "大きさは前のままです。");
     const QString size = scale > 0 ? QString::number(scale) + QStringLiteral("倍の大きさ")
                                    : QStringLiteral("元の大きさ");
-    return QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
+    const QString next = QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
+    if (stored == Replacement::Unconfirmed)
+        return QStringLiteral(
+                   "表示の大きさを設定ファイルに書き込みましたが、ディスクへの書き込みが最後まで"
+                   "済んだかわかりませんでした。") +
+               next + QStringLiteral("ディスクの状態を確かめてください。");
+    return next;
 }
 
 QString ClockText(const TimeOfDay& time) {

@@ -13,6 +13,7 @@
 #include "model/Averaging.h"
 #include "model/ClockRules.h"
 #include "storage/DataFiles.h"
+#include "storage/DataFolder.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
 
@@ -180,21 +181,28 @@ QString AveragingRefusalMessage(AveragingRefusal refusal);
 // without writing anything.
 QString FolderInUseMessage(const DataFiles& files);
 
+// Start-up, when a process of another user holds the folder's lock (holder: that
+// user's name), or one whose user cannot be seen (holder empty): this copy then
+// ends without writing anything.
+QString FolderHeldByAnotherMessage(const DataFiles& files, const QString& holder);
+
 // Start-up, when no lock keeps a second copy of the game off a folder this one
 // can write to: the game goes on, and says so before it writes anything.
 QString FolderLockUnavailableMessage(const DataFiles& files);
 
 // A write refused because fileName (a data file) is a link that another user
-// planted in a shared folder: nothing was written.
-QString LinkPlantedMessage(const QString& fileName);
+// planted: fileName was not written, and nothing else either unless written
+// names the file that was (during a save, "bnt.dat", which no saved game then
+// points at).
+QString LinkPlantedMessage(const QString& fileName, const QString& written = QString());
 
 // The end of the mission, when "lnk.dat" still cannot be read and the player
 // gives up: the result (turns) is not in the ranking.
 QString RankingEntryNotReadMessage(int turns);
 
-// The launcher could not make or enter the data folder (folder empty: it could
-// not tell where that is, as HOME is not set); detail is what the system said.
-QString DataFolderFailedMessage(const QString& folder, const QString& detail);
+// The data folder could not be made ready (storage/DataFolder.h): the game
+// then only shows why, and ends. Empty for a folder that is ready.
+QString DataFolderMessage(const QString& folder, const DataFolderCheck& check);
 
 // "lnk.dat" read at start-up, or read again before an operation (which then
 // says nothing of a file it still cannot read: its refusal does).
@@ -212,8 +220,9 @@ QString LoadMessage(GameLoad load);
 QString EraseMessage(Erase erase);
 
 // The window's scale, chosen from the keys or the 表示 menu: it takes effect at
-// the next start (scale 0: as the desktop says). saved: whether it was remembered.
-QString ScaleMessage(double scale, bool saved);
+// the next start (scale 0: as the desktop says). stored: how writing it to the
+// settings file ended (NotDone: the scale stays as it was).
+QString ScaleMessage(double scale, Replacement stored);
 
 // The time of day on the main screen, with its three-hour slot: "14:05（12～15時）".
 QString ClockText(const TimeOfDay& time);

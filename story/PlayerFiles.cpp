@@ -20,7 +20,7 @@ void Tell(Dialogs& dialogs, const QString& text) {
 // Otherwise the player is told the refusal.
 bool RankingFileWritable(GameState& state, Dialogs& dialogs, const DataFiles& files,
                          const QString& refusal) {
-    if (const std::optional<RankingRead> again = ReadRankingAgainIfUnread(state, files))
+    if (const std::optional<RankingRead> again = ReadRankingBeforeWrite(state, files))
         Tell(dialogs, RankingReadAgainMessage(*again));
     if (!state.RankingFileUnread) return true;
     dialogs.message(refusal);
@@ -28,12 +28,13 @@ bool RankingFileWritable(GameState& state, Dialogs& dialogs, const DataFiles& fi
 }
 
 // After a write that did not happen: when one of the files it writes is a link
-// another user planted (which storage refuses to follow), that is what is said;
-// otherwise what the operation reported.
-QString UnwrittenMessage(const DataFiles& files, const QStringList& names,
-                         const QString& reported) {
+// another user planted (which storage refuses to follow, and over which a sticky
+// folder refuses a rename), that is what is said, with the file that was written
+// all the same (written, or empty); otherwise what the operation reported.
+QString UnwrittenMessage(const DataFiles& files, const QStringList& names, const QString& reported,
+                         const QString& written = QString()) {
     if (const std::optional<QString> planted = PlantedDataFile(files, names))
-        return LinkPlantedMessage(*planted);
+        return LinkPlantedMessage(*planted, written);
     return reported;
 }
 
@@ -43,7 +44,7 @@ QString UnwrittenMessage(const DataFiles& files, const QStringList& names,
 // when the player gives up, who is then told that the result was not recorded.
 bool RankingReadAtMissionEnd(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     for (;;) {
-        if (const std::optional<RankingRead> again = ReadRankingAgainIfUnread(state, files))
+        if (const std::optional<RankingRead> again = ReadRankingBeforeWrite(state, files))
             Tell(dialogs, RankingReadAgainMessage(*again));
         if (!state.RankingFileUnread) return true;
         if (!dialogs.question(RankingReadRetryQuestion)) {
@@ -88,7 +89,8 @@ bool SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files
     const SaveOutcome outcome = SaveGame(state, files);
     if (outcome.result == SaveOutcome::Result::NotSaved)
         Tell(dialogs,
-             UnwrittenMessage(files, {SavedGameFileName, RankingFileName}, SaveMessage(outcome)));
+             UnwrittenMessage(files, {SavedGameFileName, RankingFileName}, SaveMessage(outcome),
+                              outcome.gameWritten ? SavedGameFileName : QString()));
     else
         Tell(dialogs, SaveMessage(outcome));
     return outcome.result == SaveOutcome::Result::Saved ||

@@ -35,6 +35,9 @@ bool GameFlow::StartUp() {
         case FolderLock::Outcome::InUse:
             dialogs_.message(FolderInUseMessage(files_));
             return false;
+        case FolderLock::Outcome::HeldByAnother:
+            dialogs_.message(FolderHeldByAnotherMessage(files_, lock_.holder()));
+            return false;
         case FolderLock::Outcome::Unavailable:
             // Told before anything is written; a folder the game cannot write to
             // needs no lock.

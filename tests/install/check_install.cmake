@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 ポロメキア developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh temporary prefix, as a player's `cmake --install`
-# does, and checks what the desktop finds there: the game and its launcher, the
-# menu entry (with desktop-file-validate where it is installed), the AppStream data
-# (with appstreamcli where installed), the icons, the font, the manual pages, and
-# the working directory the launcher gives the game.
+# does, and checks what the desktop finds there: the game, the menu entry (with
+# desktop-file-validate where it is installed), the AppStream data (with
+# appstreamcli where installed), the icons, the font, the manual page, and the
+# data folder the installed game makes for itself.
 #   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -DID=<app id>
 #         -DSYSTEM_FONT=<ON|OFF> -P check_install.cmake
 
@@ -32,17 +32,20 @@ if(NOT rc EQUAL 0)
   fail("cmake --install failed: ${err}")
 endif()
 
-# The game and its launcher, side by side in games/, both runnable.
+# The game in games/, runnable, and nothing beside it (the launcher of earlier
+# versions is gone: the game makes its own folder).
 set(bin ${prefix}/games)
-foreach(program polomekia polomekia-launcher)
-  if(NOT EXISTS ${bin}/${program})
-    fail("games/${program} was not installed")
-  endif()
-  execute_process(COMMAND test -x ${bin}/${program} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    fail("games/${program} is not executable")
-  endif()
-endforeach()
+if(NOT EXISTS ${bin}/polomekia)
+  fail("games/polomekia was not installed")
+endif()
+execute_process(COMMAND test -x ${bin}/polomekia RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  fail("games/polomekia is not executable")
+endif()
+file(GLOB programs RELATIVE ${bin} ${bin}/*)
+if(NOT programs STREQUAL "polomekia")
+  fail("games/ holds ${programs}, not the game alone")
+endif()
 
 # The font the layouts are made for, unmodified, where the installed game looks;
 # none where the build uses the system's copy.
@@ -58,12 +61,11 @@ else()
   endif()
 endif()
 
-# The manual pages, compressed; the game's page lists every option --help lists.
-foreach(page polomekia polomekia-launcher)
-  if(NOT EXISTS ${prefix}/share/man/man6/${page}.6.gz)
-    fail("no manual page share/man/man6/${page}.6.gz")
-  endif()
-endforeach()
+# The manual page, compressed; it lists every option --help lists.
+file(GLOB pages RELATIVE ${prefix}/share/man/man6 ${prefix}/share/man/man6/*)
+if(NOT pages STREQUAL "polomekia.6.gz")
+  fail("share/man/man6 holds '${pages}', not polomekia.6.gz alone")
+endif()
 run(page gzip -dc ${prefix}/share/man/man6/polomekia.6.gz)
 # Dated by the release; its pointer for "How to play" leads to the installed README.
 if(NOT page MATCHES "\n\\.TH POLOMEKIA 6 \"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\" ")
@@ -118,14 +120,14 @@ else()
   message(STATUS "appstreamcli is not installed: the metainfo is checked by its lines only")
 endif()
 
-# The menu entry: it starts the launcher of this prefix, under the game's name and icon.
+# The menu entry: it starts the game of this prefix, under the game's name and icon.
 set(entry ${prefix}/share/applications/${ID}.desktop)
 if(NOT EXISTS ${entry})
   fail("no menu entry share/applications/${ID}.desktop")
 endif()
 file(STRINGS ${entry} lines ENCODING UTF-8)
 foreach(expected "[Desktop Entry]" "Type=Application" "Name=ポロメキア"
-                 "Exec=\"${bin}/polomekia-launcher\"" "Icon=${ID}" "Terminal=false")
+                 "Exec=\"${bin}/polomekia\"" "Icon=${ID}" "Terminal=false")
   list(FIND lines "${expected}" at)
   if(at EQUAL -1)
     fail("the menu entry lacks the line ${expected}")
@@ -167,16 +169,12 @@ if(NOT installed STREQUAL original)
   fail("the scalable icon is not assets/icon.svg")
 endif()
 
-# The launcher's working directory. The installed game is replaced by a stand-in
-# that reports where it was started and with what; the launcher is reached through
-# a link elsewhere, as a menu or a PATH folder may reach it.
-file(WRITE ${bin}/polomekia "#!/bin/sh\necho \"$PWD|$*\"\n")
-file(CHMOD ${bin}/polomekia PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-file(MAKE_DIRECTORY ${WORK}/links)
-file(CREATE_LINK ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher SYMBOLIC)
+# The data folder. The installed game, started as the menu starts it (offscreen,
+# ending at its first frame), makes $XDG_DATA_HOME/polomekia, or the default
+# where XDG_DATA_HOME is unset, empty or relative, readable by the player alone.
 set(home ${WORK}/home)
 file(MAKE_DIRECTORY ${home})
-# <XDG_DATA_HOME as set, or UNSET> <the folder the game must run in>
+# <XDG_DATA_HOME as set, or UNSET> <the folder the game must make>
 set(cases
   "${WORK}/data|${WORK}/data/polomekia"
   "UNSET|${home}/.local/share/polomekia"
@@ -192,33 +190,17 @@ foreach(case IN LISTS cases)
     set(env XDG_DATA_HOME=${data})
   endif()
   file(REMOVE_RECURSE ${folder})
-  foreach(launcher ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher)
-    run(out ${CMAKE_COMMAND} -E env HOME=${home} ${env} ${launcher} --scale 2)
-    if(NOT out STREQUAL "${folder}|--scale 2")
-      fail("XDG_DATA_HOME '${data}': the game ran as '${out}', not in ${folder} with its arguments")
-    endif()
-    if(NOT IS_DIRECTORY ${folder})
-      fail("the launcher did not make ${folder}")
-    endif()
-  endforeach()
-endforeach()
-
-# Where the folder cannot be made (XDG_DATA_HOME names a file) or cannot even be
-# named (no HOME), the game is still started, with the failure handed over for it
-# to show the player, and the player's own arguments after it.
-file(WRITE ${WORK}/a-file "")
-set(failures
-  "XDG_DATA_HOME=${WORK}/a-file|--data-folder-failed ${WORK}/a-file/polomekia --data-folder-error .+"
-  "--unset=HOME|--data-folder-failed  --data-folder-error HOME is not set")
-foreach(case IN LISTS failures)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 env)
-  list(GET parts 1 handed)
-  foreach(launcher ${bin}/polomekia-launcher ${WORK}/links/polomekia-launcher)
-    run(out ${CMAKE_COMMAND} -E env HOME=${home} --unset=XDG_DATA_HOME ${env} ${launcher} --scale 2)
-    if(NOT out MATCHES "\\|${handed} --scale 2$")
-      fail("${env}: the game ran as '${out}', not told of the failure")
-    endif()
-  endforeach()
+  run(out ${CMAKE_COMMAND} -E env HOME=${home} XDG_CONFIG_HOME=${home}/.config ${env}
+          QT_QPA_PLATFORM=offscreen POLOMEKIA_EXIT_AT_FIRST_FRAME=1 ${bin}/polomekia --scale 2)
+  if(NOT out MATCHES "first-frame-window 800x600@2")
+    fail("XDG_DATA_HOME '${data}': the game did not start as asked: '${out}'")
+  endif()
+  if(NOT IS_DIRECTORY ${folder})
+    fail("XDG_DATA_HOME '${data}': the game did not make ${folder}")
+  endif()
+  run(mode stat -c %a ${folder})
+  if(NOT mode STREQUAL "700")
+    fail("the game made ${folder} with mode ${mode}, not 700")
+  endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK})

@@ -82,7 +82,7 @@ grep -aq 'ORCA: Starting registry' "$log" 2>/dev/null || skip "Orca did not star
 # folder), and gives its window the keyboard.
 start_game() {
     "$saved_game_helper" "$work/data" "$@" || fail "no saved game to continue"
-    (cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
+    (cd "$work/data" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game" --data-dir "$work/data") \
         >"$work/game.out" 2>&1 &
     game_pid=$!
     pids+=($game_pid)

@@ -457,7 +457,7 @@ void TestAccessibility::scaleStepsAndIsRemembered() {
     QTest::keyClick(&session_->screens().title(), Qt::Key(key), modifiers);
     QCOMPARE(settings_->scale(), after);
     QCOMPARE(PlayerSettings(settings_->path()).scale(), after);
-    QCOMPARE(dialogs_.messages, QStringList{ScaleMessage(after, true)});
+    QCOMPARE(dialogs_.messages, QStringList{ScaleMessage(after, Replacement::Done)});
 }
 
 QTEST_MAIN(TestAccessibility)

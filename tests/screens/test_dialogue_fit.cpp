@@ -96,9 +96,10 @@ QList<std::tuple<QString, Box, QString>> Messages() {
     MESSAGE(RankingResetRefusedMessage);
     MESSAGE(SavedMessage);
     MESSAGE(QuitUnsavedQuestion);
-    MESSAGE(ScaleMessage(2, true));
-    MESSAGE(ScaleMessage(0, true));
-    MESSAGE(ScaleMessage(1.5, false));
+    MESSAGE(ScaleMessage(2, Replacement::Done));
+    MESSAGE(ScaleMessage(0, Replacement::Done));
+    MESSAGE(ScaleMessage(1.5, Replacement::NotDone));
+    MESSAGE(ScaleMessage(2.25, Replacement::Unconfirmed));
     MESSAGE(SaveFailedMessage);
     MESSAGE(SaveFailedNoGameMessage);
     MESSAGE(SavedUnconfirmedMessage);
@@ -121,9 +122,16 @@ QList<std::tuple<QString, Box, QString>> Messages() {
     MESSAGE(RankingLinkPlantedMessage);
     MESSAGE(FolderLockUnavailableMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs))));
     MESSAGE(LinkPlantedMessage(u"bnt.dat"_qs));
+    MESSAGE(LinkPlantedMessage(u"lnk.dat"_qs, u"bnt.dat"_qs));
+    MESSAGE(FolderHeldByAnotherMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs)), u"nobody"_qs));
+    MESSAGE(FolderHeldByAnotherMessage(DataFiles(QDir(u"/home/neko/polomekia"_qs)), QString()));
     MESSAGE(RankingEntryNotReadMessage(1234));
-    MESSAGE(DataFolderFailedMessage(QString(), QString()));
-    MESSAGE(DataFolderFailedMessage(u"/home/neko/polomekia"_qs, u"Permission denied"_qs));
+    using Folder = DataFolderCheck::Result;
+    const QString folder = u"/home/neko/.local/share/polomekia"_qs;
+    MESSAGE(DataFolderMessage(QString(), {Folder::NoFolder, QString()}));
+    MESSAGE(DataFolderMessage(folder, {Folder::NotMade, u"Permission denied"_qs}));
+    MESSAGE(DataFolderMessage(folder, {Folder::NotOwned, QString()}));
+    MESSAGE(DataFolderMessage(folder, {Folder::LinkNotOwned, QString()}));
 #undef MESSAGE
     return all;
 }

@@ -143,7 +143,7 @@ void TestReplayWindows::aSecondReadingSkips() {
     {
         PlayerSettings earlier(path);
         for (int step = 1; step <= readUpTo; ++step) earlier.markSeen(step);
-        QVERIFY(earlier.save());
+        QVERIFY(earlier.save() == Replacement::Done);
     }
     startNewGame(path);
     QTimer* timer = Element<QTimer>(story(), u"Timerスキップ"_qs);

@@ -92,6 +92,11 @@ inline QStringList StrayFiles(const QString& directory) {
     return stray;
 }
 
+// The settings file's name in the folders of the settings tests, and the scale
+// the storage helper chooses there.
+inline const QString SettingsFileName = QStringLiteral("settings.ini");
+inline constexpr double HelperScale = 2.5;
+
 // The game that the storage helper program plays.
 inline constexpr std::uint64_t SaveHelperSeed = 2026;
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <csignal>
+#include <functional>
 
 #include "StorageFixtures.h"
 
@@ -67,17 +68,25 @@ class StraceRunner {
     }
 
     // Runs operation in dir with the strace options given (an injection, say).
-    // With trace, the calls are logged and lastCall is filled.
+    // With trace, the calls are logged and lastCall is filled. runAs: a program
+    // that runs the helper (as another user, say); while: what happens outside
+    // the helper while it runs (it is called once the helper has started);
+    // keepTrace: a file the whole trace is written to.
     HelperRun run(const QString& operation, const QString& dir, const QStringList& options,
-                  bool trace = false) const {
+                  bool trace = false, const QStringList& runAs = {},
+                  const std::function<void()>& meanwhile = {},
+                  const QString& keepTrace = QString()) const {
         QTemporaryFile log;
         if (trace) log.open();
+        const QString logName = !keepTrace.isEmpty() ? keepTrace
+                                : trace              ? log.fileName()
+                                                     : u"/dev/null"_qs;
         QProcess process;
         WithoutLeakChecker(process);
-        process.start(
-            strace_,
-            QStringList{u"-qq"_qs, u"-y"_qs, u"-o"_qs, trace ? log.fileName() : u"/dev/null"_qs} +
-                options + QStringList{QStringLiteral(STORAGE_HELPER), operation, dir});
+        process.start(strace_, QStringList{u"-qq"_qs, u"-y"_qs, u"-o"_qs, logName} + options +
+                                   runAs +
+                                   QStringList{QStringLiteral(STORAGE_HELPER), operation, dir});
+        if (meanwhile && process.waitForStarted()) meanwhile();
         HelperRun run;
         if (!process.waitForFinished(60000)) {
             process.kill();
@@ -94,7 +103,7 @@ class StraceRunner {
             if (line.startsWith("question ")) run.questions << QString::fromUtf8(line.mid(9));
             if (line.startsWith("memory ")) run.memory = QByteArray::fromHex(line.mid(7));
         }
-        if (trace) {
+        if (trace && keepTrace.isEmpty()) {
             const QList<TracedCall> calls = Calls(log.readAll(), dir, false);
             if (!calls.isEmpty()) run.lastCall = calls.last().line;
         }

@@ -9,12 +9,22 @@
 // message shown, start-up's included, and "question <text>" for every question;
 // then "memory <hex>": the ranking and the
 // flag in memory, as the bytes "lnk.dat" would hold for them.
+// "scale" does the same for the player's settings: the settings file
+// "settings.ini" in the directory, a scale of 2.5 chosen as the scale keys
+// choose it; "memory" is then the scale in memory, as "scale=<scale>".
+// "steps <dir> <from> <to>" is one copy of the game reading its story: it
+// reads "settings.ini" in the directory, prints "loaded", waits for a line on
+// its input, marks steps from..to read, writes the settings and prints "saved"
+// and how the write ended (0 done, 1 not done, 2 unconfirmed).
 // With --seeds <dir> it writes the fuzz seed corpus instead.
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 #include "StorageFixtures.h"
+#include "storage/PlayerSettings.h"
 #include "storage/RankingFile.h"
 #include "storage/RecordSyntax.h"
 
@@ -55,10 +65,35 @@ int WriteSeeds(const QString& out) {
 
 }  // namespace
 
+int ChooseScale(const QString& dir) {
+    PlayerSettings settings(QDir(dir).filePath(SettingsFileName));
+    std::fputs("start\n", stdout);
+    std::fflush(stdout);
+    const Replacement stored = settings.chooseScale(HelperScale);
+    std::printf("message %s\n", ScaleMessage(settings.scale(), stored).toUtf8().constData());
+    const QByteArray memory = "scale=" + QByteArray::number(settings.scale());
+    std::printf("memory %s\n", memory.toHex().constData());
+    return 0;
+}
+
+int ReadSteps(const QString& dir, int from, int to) {
+    PlayerSettings settings(QDir(dir).filePath(SettingsFileName));
+    std::fputs("loaded\n", stdout);
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line);
+    for (int step = from; step <= to; ++step) settings.markSeen(step);
+    std::printf("saved %d\n", int(settings.save()));
+    return 0;
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"--seeds") return WriteSeeds(args[2]);
+    if (args.size() == 3 && args[1] == u"scale") return ChooseScale(args[2]);
+    if (args.size() == 5 && args[1] == u"steps")
+        return ReadSteps(args[2], args[3].toInt(), args[4].toInt());
     if (args.size() != 3 || !Operations.contains(args[1])) return 2;
     const DataFiles files{QDir(args[2])};
     GameState state = GameInPlay(SaveHelperSeed);

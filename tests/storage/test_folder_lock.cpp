@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "StorageFixtures.h"
+#include "storage/FolderLock.h"
 #include "support/DataFolder.h"
 
 namespace {
@@ -216,8 +217,114 @@ class TestFolderLock : public QObject {
         QCOMPARE(ReadBytes(outside), QByteArray("notes"));  // the lock writes through nothing
     }
 
+    // An earlier version of the game locked "polomekia.lock" instead of the folder
+    // (flock on the file, opened without following a link). Where that file is
+    // there, a copy of this version and an earlier one keep each other off the
+    // folder, whichever starts first; where it is not, this version makes none.
+    // The earlier copy is played by flock(1), which takes the very same lock.
+    void earlierVersionsAreKeptOff_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("an earlier copy first") << u"earlier"_qs;
+        QTest::newRow("this copy first") << u"this"_qs;
+        QTest::newRow("no lock file: none made") << u"none"_qs;
+    }
+    void earlierVersionsAreKeptOff() {
+        QFETCH(QString, first);
+        const QString flock = QStandardPaths::findExecutable(u"flock"_qs);
+        if (flock.isEmpty()) QSKIP("flock(1) is needed to play an earlier copy");
+        const QString lock = folder_.filePath(OldFolderLockName);
+        if (first == u"none") {
+            GameCopy only(folder_.path());
+            QCOMPARE(only.lines(), QStringList{u"ready"_qs});
+            QVERIFY(!QFileInfo::exists(lock));
+            QCOMPARE(only.quit(), 0);
+            return;
+        }
+        QVERIFY(WriteBytes(lock, {}));  // as the earlier version left it
+        if (first == u"earlier") {
+            Holder earlier({flock, u"-F"_qs, u"-x"_qs, u"-n"_qs, lock});
+            QVERIFY(earlier.holding());
+            GameCopy later(folder_.path());
+            QCOMPARE(later.lines(),
+                     (QStringList{Message(FolderInUseMessage(files_)), u"refused"_qs}));
+            QCOMPARE(later.finished(), 3);
+            QCOMPARE(ReadBytes(files_.savedGamePath()), bnt_);
+            return;
+        }
+        GameCopy now(folder_.path());
+        QCOMPARE(now.lines(), QStringList{u"ready"_qs});
+        QProcess earlier;
+        earlier.start(flock, {u"-x"_qs, u"-n"_qs, lock, u"true"_qs});
+        QVERIFY(earlier.waitForFinished(30000));
+        QCOMPARE(earlier.exitCode(), 1);  // flock(1): the lock is held
+        QCOMPARE(now.quit(), 0);
+    }
+
+    // Anyone who can read a folder can take its lock. When a process of another
+    // user holds the folder's (or the earlier versions' lock file's), the copy that
+    // cannot start says who holds it, not that the game runs there already; one of
+    // the player's own is the game running already.
+    void lockHolderIsNamed_data() {
+        QTest::addColumn<QString>("held");  // "folder" or the earlier lock file
+        QTest::addColumn<bool>("byAnother");
+        QTest::newRow("the folder, by another user") << u"folder"_qs << true;
+        QTest::newRow("polomekia.lock, by another user") << u"file"_qs << true;
+        QTest::newRow("the folder, by the player") << u"folder"_qs << false;
+        QTest::newRow("polomekia.lock, by the player") << u"file"_qs << false;
+    }
+    void lockHolderIsNamed() {
+        QFETCH(QString, held);
+        QFETCH(bool, byAnother);
+        const QString flock = QStandardPaths::findExecutable(u"flock"_qs);
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+        if (flock.isEmpty()) QSKIP("flock(1) is needed to hold the lock");
+        if (byAnother && (::geteuid() != 0 || setpriv.isEmpty()))
+            QSKIP("needs root and setpriv, to hold the lock as another user");
+        QVERIFY(::chmod(QFile::encodeName(folder_.path()).constData(), 0755) == 0);
+        const QString lock = folder_.filePath(OldFolderLockName);
+        QVERIFY(WriteBytes(lock, {}));
+        QStringList command;
+        if (byAnother)
+            command << setpriv << u"--reuid=65534"_qs << u"--regid=65534"_qs
+                    << u"--clear-groups"_qs;
+        command << flock << u"-F"_qs << u"-x"_qs << u"-n"_qs
+                << (held == u"folder" ? folder_.path() : lock);
+        Holder holder(command);
+        QVERIFY(holder.holding());
+        GameCopy copy(folder_.path());
+        const QString told = byAnother ? FolderHeldByAnotherMessage(files_, u"nobody"_qs)
+                                       : FolderInUseMessage(files_);
+        QCOMPARE(copy.lines(), (QStringList{Message(told), u"refused"_qs}));
+        QCOMPARE(copy.finished(), 3);
+        QCOMPARE(ReadBytes(files_.rankingPath()), lnk_);
+        QCOMPARE(ReadBytes(files_.savedGamePath()), bnt_);
+    }
+
   private:
     static constexpr uid_t NobodyId = 65534;
+
+    // A process that holds a lock with flock(1) (command: the flock command up to
+    // the locked path) until it is ended.
+    class Holder {
+      public:
+        explicit Holder(const QStringList& command) {
+            const QStringList full =
+                command + QStringList{u"sh"_qs, u"-c"_qs, u"echo held; exec sleep 120"_qs};
+            process_.start(full[0], full.mid(1));
+        }
+        ~Holder() {
+            process_.kill();
+            process_.waitForFinished();
+        }
+        bool holding() {
+            while (!process_.canReadLine())
+                if (!process_.waitForReadyRead(30000)) return false;
+            return process_.readLine() == "held\n";
+        }
+
+      private:
+        QProcess process_;
+    };
 
     static bool Own(const QString& path, uid_t owner) {
         return ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;

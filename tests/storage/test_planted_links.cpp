@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "StorageFixtures.h"
+#include "storage/PlayerSettings.h"
 #include "support/DataFolder.h"
 
 namespace {
@@ -27,13 +28,13 @@ QStringList Entries(const QString& dir) {
 
 }  // namespace
 
-// In a folder that everyone may write to and that is sticky (as the system's
-// temporary folder is), a data file's name may be a link that another user put
-// there to have the game write over a file of the player's. Such a link is never
-// followed, whether it was there at start-up or came later: nothing outside the
-// folder changes, nothing in it either, and the player is told why. Links the
-// system would follow (the player's own, the folder owner's, or any in a folder
-// that is not shared so) are written through as before.
+// A data file's name may be a link that another user put there to have the game
+// write over a file of the player's: in a folder that everyone may write to,
+// sticky (as the system's temporary folder is) or not, in one shared with a
+// group, or in one that other user owns. Such a link is never followed, whether
+// it was there at start-up or came later: nothing outside the folder changes,
+// nothing in it either, and the player is told why. The player's own links are
+// written through as before. The settings file is held to the same rule.
 class TestPlantedLinks : public QObject {
     Q_OBJECT
 
@@ -69,12 +70,22 @@ class TestPlantedLinks : public QObject {
             << u"reset"_qs << lnk << int(Stranger) << shared << true << false;
         QTest::newRow("ranking entry, lnk.dat, after start-up")
             << u"enter"_qs << lnk << int(Stranger) << shared << true << false;
+        QTest::newRow("save, bnt.dat, the folder owner's link")
+            << u"save"_qs << bnt << int(FolderOwner) << shared << false << false;
+        QTest::newRow("save, bnt.dat, a folder that is not sticky")
+            << u"save"_qs << bnt << int(Stranger) << 0777 << false << false;
+        QTest::newRow("save, lnk.dat, a folder that is not sticky, after start-up")
+            << u"save"_qs << lnk << int(Stranger) << 0777 << true << false;
+        QTest::newRow("save, bnt.dat, a folder shared with a group")
+            << u"save"_qs << bnt << int(Stranger) << 02770 << false << false;
+        QTest::newRow("reset, lnk.dat, a folder shared with a group, after start-up")
+            << u"reset"_qs << lnk << int(Stranger) << 02770 << true << false;
+        QTest::newRow("save, bnt.dat, the folder owner's own folder")
+            << u"save"_qs << bnt << int(FolderOwner) << 0755 << false << false;
         QTest::newRow("save, bnt.dat, the player's own link")
             << u"save"_qs << bnt << int(Player) << shared << false << true;
-        QTest::newRow("save, bnt.dat, the folder owner's link")
-            << u"save"_qs << bnt << int(FolderOwner) << shared << false << true;
-        QTest::newRow("save, bnt.dat, a folder that is not sticky")
-            << u"save"_qs << bnt << int(Stranger) << 0777 << false << true;
+        QTest::newRow("save, bnt.dat, the player's own link, a folder that is not sticky")
+            << u"save"_qs << bnt << int(Player) << 0777 << false << true;
         QTest::newRow("reset, lnk.dat, the player's own folder")
             << u"reset"_qs << lnk << int(Player) << 0700 << true << true;
     }
@@ -93,6 +104,13 @@ class TestPlantedLinks : public QObject {
         if (name == SavedGameFileName)
             QVERIFY(WriteBytes(files.rankingPath(),
                                RankingFileBytes({DefaultRanking(), false}).value()));
+        // A link of the player's own to a ranking of the player's own: what it
+        // names is read and written as the file itself.
+        if (followed && name == RankingFileName) {
+            RankingRecord own{DefaultRanking(), false};
+            own.table[0] = {u"雲猫"_qs, u"4321"_qs};
+            QVERIFY(WriteBytes(notes_, RankingFileBytes(own).value()));
+        }
         const QString link = folder_.filePath(name);
         const auto plant = [&] {
             QVERIFY(QFile::link(notes_, link));
@@ -135,6 +153,48 @@ class TestPlantedLinks : public QObject {
         if (operation == u"enter") told << RankingEntryNotStoredMessage;
         QCOMPARE(dialogs.messages, told);
         QCOMPARE(dialogs.questions.contains(RankingEntryRetryQuestion), false);
+    }
+
+    // The settings file follows the same rule: with XDG_CONFIG_HOME in a folder
+    // others can write to, a "settings.ini" that another user made a link to a
+    // file of the player's is not written through at a scale change, and the
+    // player is told that the scale was not stored.
+    void settingsLinksAreFollowedAlike_data() {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("sticky, shared with everyone") << int(Stranger) << 01777 << false;
+        QTest::newRow("shared with everyone") << int(Stranger) << 0777 << false;
+        QTest::newRow("shared with a group") << int(Stranger) << 02770 << false;
+        QTest::newRow("the folder owner's link") << int(FolderOwner) << 0755 << false;
+        QTest::newRow("the player's own link") << int(Player) << 01777 << true;
+    }
+    void settingsLinksAreFollowedAlike() {
+        QFETCH(int, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, followed);
+        const QString dir = folder_.path();
+        QVERIFY(Own(dir, FolderOwnerId));
+        QVERIFY(::chmod(QFile::encodeName(dir).constData(), mode) == 0);
+        const QString link = folder_.filePath(SettingsFileName);
+        QVERIFY(QFile::link(notes_, link));
+        QVERIFY(Own(link, owner == Player        ? ::geteuid()
+                          : owner == FolderOwner ? FolderOwnerId
+                                                 : StrangerId));
+        const QByteArray notes = ReadBytes(notes_);
+        PlayerSettings settings(link);
+        const Replacement stored = settings.chooseScale(HelperScale);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(Entries(dir), (QStringList{u"."_qs, u".."_qs, SettingsFileName}));
+        if (followed) {
+            QCOMPARE(stored, Replacement::Done);
+            QCOMPARE(PlayerSettings(notes_).scale(), HelperScale);
+            return;
+        }
+        QCOMPARE(stored, Replacement::NotDone);
+        QCOMPARE(settings.scale(), 0.0);
+        QCOMPARE(ScaleMessage(settings.scale(), stored), ScaleMessage(0, Replacement::NotDone));
+        QCOMPARE(ReadBytes(notes_), notes);
     }
 
   private:

@@ -384,7 +384,7 @@ class TestRanking : public QObject {
         QVERIFY(QFile::remove(path));
         QVERIFY(WriteRankingRecord(onDisk, files_) == Replacement::Done);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(6))));
-        QCOMPARE(ReadRankingAgainIfUnread(state, files_), std::optional(RankingRead{}));
+        QCOMPARE(ReadRankingBeforeWrite(state, files_), std::optional(RankingRead{}));
         FakeDialogs dialogs;
         RunOperation(operation, state, dialogs, files_);
         QCOMPARE(dialogs.messages, messages);
@@ -427,6 +427,53 @@ class TestRanking : public QObject {
         QCOMPARE(ReadBytes(folder_.filePath(u"lnk.dat.damaged"_qs)), bytes);
     }
 
+    // "lnk.dat" damaged while the game runs (it was whole at start-up) is kept
+    // aside before any write, as at start-up, and the player is told so first;
+    // the operation then goes on from the default ranking with no saved game.
+    void damagedDuringPlayIsKeptBeforeAWrite_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<QString>("then");  // what the operation says after
+        QTest::newRow("save") << u"save"_qs << QByteArray("\"cut") << SavedMessage;
+        QTest::newRow("save, too large")
+            << u"save"_qs << DefaultLine.repeated(LargestDataFile / DefaultLine.size() + 1)
+            << SavedMessage;
+        QTest::newRow("ranking reset") << u"reset"_qs << QByteArray("x,\"") << RankingResetMessage;
+        QTest::newRow("erase") << u"erase"_qs << QByteArray("\x81") << NothingToEraseMessage;
+        QTest::newRow("ranking entry") << u"enter"_qs << QByteArray("#TRUE#") << QString();
+        QTest::newRow("continue") << u"continue"_qs << QByteArray("\"\"\r\n") << NoSavedGameMessage;
+    }
+    void damagedDuringPlayIsKeptBeforeAWrite() {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, damage);
+        QFETCH(QString, then);
+        RankingRecord whole{DefaultRanking(), true};
+        whole.table[0] = {u"雲猫"_qs, u"4321"_qs};
+        QVERIFY(WriteRankingRecord(whole, files_) == Replacement::Done);
+        QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(8))));
+        GameState state = GameInPlay(9);
+        FakeDialogs dialogs;
+        StartUpRanking(state, dialogs, files_);
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(WriteBytes(files_.rankingPath(), damage));
+
+        RunOperation(operation, state, dialogs, files_);
+        const QString kept = u"lnk.dat.damaged"_qs;
+        QCOMPARE(ReadBytes(folder_.filePath(kept)), damage);
+        QStringList told{RankingReadMessage({RankingRead::Found::Damaged, kept})};
+        if (!then.isEmpty()) told << then;
+        QCOMPARE(dialogs.messages, told);
+        QVERIFY(!state.RankingFileUnread);
+        // What lnk.dat says now is what the game holds: nothing of the damaged file.
+        const std::optional<QByteArray> now = ReadFileIfAny(files_.rankingPath());
+        if (now) {
+            const std::optional<RankingRecord> record = ReadRankingFile(*now);
+            QVERIFY(record);
+            QCOMPARE(record->table, state.RankingTable);
+            QCOMPARE(record->savedGameFlag, state.SavedGameFlag);
+        }
+    }
+
     // A damaged file that cannot be moved aside is left in place and, like an
     // unreadable one, not overwritten.
     void damagedFileThatCannotBeKeptIsNotOverwritten() {
@@ -438,7 +485,7 @@ class TestRanking : public QObject {
         GameState state;
         QCOMPARE(LoadRanking(state, files_), (RankingRead{RankingRead::Found::Damaged, QString()}));
         QVERIFY(state.RankingFileUnread);
-        QCOMPARE(ReadRankingAgainIfUnread(state, files_),
+        QCOMPARE(ReadRankingBeforeWrite(state, files_),
                  std::optional(RankingRead{RankingRead::Found::Damaged, QString()}));
         QCOMPARE(ResetRanking(state, files_), RankingWrite::Refused);
         QCOMPARE(ReadBytes(files_.rankingPath()), QByteArray("\"x"));

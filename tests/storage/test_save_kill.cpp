@@ -3,113 +3,16 @@
 
 #include <sys/stat.h>
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include "SaveScenarios.h"
 #include "StorageFixtures.h"
 #include "StraceRunner.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
-
-namespace {
-
-// The files a folder holds before an operation, and what the operation should
-// leave there. Nothing: no such file (which is not an empty file).
-struct Scenario {
-    std::optional<QByteArray> oldLnk, oldBnt;
-    std::optional<QByteArray> newLnk, newBnt;
-    QStringList leftovers;  // temporary files of an ended run, to be removed
-};
-
-// What an operation may leave: each file old or new.
-enum Outcome { OldOld, NewGameOldRanking, NewNew };
-
-QString ProcessIdOfNoProcess() {
-    QFile pidMax(u"/proc/sys/kernel/pid_max"_qs);
-    if (!pidMax.open(QIODevice::ReadOnly)) return u"2147483647"_qs;
-    return QString::number(pidMax.readAll().trimmed().toLongLong() + 1);
-}
-
-Scenario MakeScenario(const QString& operation, bool oldFlag, bool oldGame, bool leftovers) {
-    Scenario s;
-    RankingRecord ranking{DefaultRanking(), oldFlag};
-    ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
-    s.oldLnk = RankingFileBytes(ranking).value();
-    if (oldGame) s.oldBnt = SavedBytes(GameInPlay(1));
-    s.newBnt = s.oldBnt;
-    if (operation == u"save") {
-        ranking.savedGameFlag = true;
-        s.newBnt = SavedBytes(GameInPlay(SaveHelperSeed));
-    }
-    if (operation == u"erase") ranking.savedGameFlag = false;
-    if (operation == u"reset") ranking.table = DefaultRanking();
-    if (operation == u"enter")
-        ranking.table = {{{u"新記録"_qs, u"1"_qs}, ranking.table[0], ranking.table[1]}};
-    s.newLnk = RankingFileBytes(ranking).value();
-    if (leftovers) {
-        const QString ended = ProcessIdOfNoProcess();
-        s.leftovers = {u"bnt.dat.tmp-%1-0"_qs.arg(ended), u"lnk.dat.tmp-%1-0"_qs.arg(ended)};
-    }
-    return s;
-}
-
-// The file's inode number, which a replacement changes even where the bytes stay
-// the same; 0 when there is no file.
-ino_t Inode(const QString& dir, const QString& name) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(QDir(dir).filePath(name)).constData(), &status) != 0) return 0;
-    return status.st_ino;
-}
-
-// Lays the old files out in dir; their inode numbers, "lnk.dat" first.
-std::pair<ino_t, ino_t> Lay(const QString& dir, const Scenario& s) {
-    if (s.oldLnk) WriteBytes(QDir(dir).filePath(u"lnk.dat"_qs), *s.oldLnk);
-    if (s.oldBnt) WriteBytes(QDir(dir).filePath(u"bnt.dat"_qs), *s.oldBnt);
-    for (const QString& name : s.leftovers) WriteBytes(QDir(dir).filePath(name), "x");
-    return {Inode(dir, u"lnk.dat"_qs), Inode(dir, u"bnt.dat"_qs)};
-}
-
-std::optional<QByteArray> Lnk(const QString& dir) {
-    return ReadFileIfAny(QDir(dir).filePath(u"lnk.dat"_qs));
-}
-std::optional<QByteArray> Bnt(const QString& dir) {
-    return ReadFileIfAny(QDir(dir).filePath(u"bnt.dat"_qs));
-}
-
-// Each file is the old or the new one, whole; a flag that says true has a valid
-// game behind it and a new flag a new game; the game's own readers load the folder
-// without complaint. Returns which files are new.
-Outcome CheckAfter(const QString& dir, const Scenario& s, std::pair<ino_t, ino_t> laid,
-                   const QString& what) {
-    const std::optional<QByteArray> lnk = Lnk(dir);
-    const std::optional<QByteArray> bnt = Bnt(dir);
-    [&] {
-        QVERIFY2(lnk == s.oldLnk || lnk == s.newLnk, qPrintable(what));
-        QVERIFY2(bnt == s.oldBnt || bnt == s.newBnt, qPrintable(what));
-        QVERIFY2(lnk, qPrintable(what));
-        const std::optional<RankingRecord> ranking = ReadRankingFile(*lnk);
-        QVERIFY2(ranking, qPrintable(what));
-        if (ranking->savedGameFlag) QVERIFY2(bnt && ReadSavedGameFile(*bnt), qPrintable(what));
-        GameState state;
-        QVERIFY2(LoadRanking(state, DataFiles(QDir(dir))) == RankingRead{}, qPrintable(what));
-        if (state.SavedGameFlag)
-            QVERIFY2(LoadGame(state, DataFiles(QDir(dir))) == GameLoad::Loaded, qPrintable(what));
-    }();
-    const bool newRanking = Inode(dir, u"lnk.dat"_qs) != laid.first;
-    const bool newGame = Inode(dir, u"bnt.dat"_qs) != laid.second;
-    [&] {
-        if (newRanking) QVERIFY2(lnk == s.newLnk, qPrintable(what));
-        if (newGame) QVERIFY2(bnt == s.newBnt, qPrintable(what));
-        if (!newRanking) QVERIFY2(lnk == s.oldLnk, qPrintable(what));
-        if (!newGame) QVERIFY2(bnt == s.oldBnt, qPrintable(what));
-        // The ranking file is replaced last: a new one means the save is complete.
-        if (newRanking && s.newBnt != s.oldBnt) QVERIFY2(newGame, qPrintable(what));
-    }();
-    if (newRanking) return NewNew;
-    return newGame ? NewGameOldRanking : OldOld;
-}
-
-}  // namespace
 
 // An operation on the data files killed at any system call it makes on them, or
 // failing there, leaves each file either the old one or the new one, whole; a
@@ -286,6 +189,60 @@ class TestSaveKill : public QObject {
         QCOMPARE(run.memory, Lnk(dir.path()).value_or(QByteArray()));
     }
 
+    // Every call that an operation makes on the folder, made to fail with each
+    // error it can meet: what the player is told is what the files hold (as
+    // CheckAfter finds them), never a success the disk did not confirm; the
+    // ranking and flag in memory match "lnk.dat"; no temporary file is left.
+    void everyCallFailingIsToldTruly_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("oldFlag");
+        for (bool flag : {false, true})
+            QTest::addRow("save, flag %s", flag ? "true" : "false") << u"save"_qs << flag;
+        for (const char* operation : {"enter", "erase", "reset"})
+            QTest::addRow("%s", operation) << QString::fromLatin1(operation) << true;
+    }
+    void everyCallFailingIsToldTruly() {
+        QFETCH(QString, operation);
+        QFETCH(bool, oldFlag);
+        const Scenario scenario = MakeScenario(operation, oldFlag, true, false);
+        QList<TracedCall> calls;
+        {
+            ScratchDir traced;
+            Lay(traced.path(), scenario);
+            calls = strace_.callsOn(operation, traced.path());
+        }
+        int injected = 0, untrue = 0;
+        for (const TracedCall& call : calls) {
+            QStringList errors{u"EIO"_qs};
+            if (call.name == u"write" || call.name == u"fsync" || call.name.startsWith(u"open"))
+                errors << u"ENOSPC"_qs;
+            if (call.name.startsWith(u"open") || call.name.startsWith(u"rename"))
+                errors << u"EACCES"_qs;
+            for (const QString& error : errors) {
+                ScratchDir dir;
+                const auto laid = Lay(dir.path(), scenario);
+                const QString injection =
+                    u"inject=%1:error=%2:when=%3"_qs.arg(call.name, error).arg(call.nth);
+                const HelperRun run = strace_.run(operation, dir.path(), {u"-e"_qs, injection});
+                QVERIFY2(!run.killed && !run.timedOut, qPrintable(injection));
+                ++injected;
+                const Outcome outcome = CheckAfter(dir.path(), scenario, laid, injection);
+                if (QTest::currentTestFailed()) return;  // a file neither old nor new
+                const bool told = run.messages == Truth(operation, oldFlag, outcome, call) &&
+                                  run.memory == Lnk(dir.path()).value_or(QByteArray()) &&
+                                  StrayFiles(dir.path()).isEmpty();
+                if (!told) {
+                    ++untrue;
+                    qWarning("%s %s: outcome %d, told %s", qPrintable(call.line),
+                             qPrintable(injection), int(outcome),
+                             qPrintable(run.messages.join(u" / ")));
+                }
+            }
+        }
+        qInfo("%s: %d injected errors, %d untrue", qPrintable(operation), injected, untrue);
+        QCOMPARE(untrue, 0);
+    }
+
     // Each temporary file reaches the disk before it replaces its file, and the
     // folder after: the sync of a file is on the file itself, not on its folder.
     void syncsComeBeforeEachRename() {
@@ -303,7 +260,82 @@ class TestSaveKill : public QObject {
                                      u"fsync folder"_qs, u"renameat lnk"_qs, u"fsync folder"_qs}));
     }
 
+    // A link that another user plants as "lnk.dat" while a save runs, in an empty
+    // sticky folder that everyone may write to, is neither written through nor
+    // renamed over (the folder's sticky bit keeps the player from replacing
+    // another user's entry): "bnt.dat" is in place by then, and the player is told
+    // that it was written, not that nothing was. The save runs as nobody; strace
+    // holds its first rename back while the link is planted.
+    void linkPlantedDuringSaveIsToldTruly() {
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_qs);
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("needs root and setpriv, to save as one user and plant as another");
+        ScratchDir dir, home;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        const QString notes = QDir(home.path()).filePath(u"notes.txt"_qs);
+        QVERIFY(WriteBytes(notes, "the player's notes"));
+        const QString link = QDir(dir.path()).filePath(RankingFileName);
+        const HelperRun run = strace_.run(
+            u"save"_qs, dir.path(), {u"-e"_qs, u"inject=renameat:delay_enter=1500000:when=1"_qs},
+            false, {setpriv, u"--reuid=65534"_qs, u"--regid=65534"_qs, u"--clear-groups"_qs}, [&] {
+                // Both files are staged once the temporary "lnk.dat" is there.
+                QElapsedTimer waited;
+                waited.start();
+                while (QDir(dir.path()).entryList({u"lnk.dat.tmp-*"_qs}).isEmpty() &&
+                       waited.elapsed() < 20000)
+                    QThread::msleep(5);
+                QVERIFY(QFile::link(notes, link));
+                QVERIFY(::lchown(QFile::encodeName(link).constData(), 4242, 4242) == 0);
+            });
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!run.killed && !run.timedOut);
+        QCOMPARE(run.messages, QStringList{LinkPlantedMessage(RankingFileName, SavedGameFileName)});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(ReadBytes(notes), QByteArray("the player's notes"));
+        QCOMPARE(Bnt(dir.path()), std::optional(SavedBytes(GameInPlay(SaveHelperSeed))));
+        QCOMPARE(StrayFiles(dir.path()), QStringList());
+        // The flag says no saved game, and the player was told so.
+        GameState next;
+        QCOMPARE(LoadRanking(next, DataFiles(QDir(dir.path()))).found,
+                 RankingRead::Found::Unreadable);
+    }
+
   private:
+    // What the player must be told when the files hold outcome after the call
+    // failed: a failed sync of the folder after the last rename is the one way
+    // to a complete write that is not confirmed; any other failure either leaves
+    // the old files or changed nothing that matters (a read of "lnk.dat" that
+    // fails before the write is no failure of the write).
+    static QStringList Truth(const QString& operation, bool oldFlag, Outcome outcome,
+                             const TracedCall& call) {
+        const bool lastFolderSync =
+            call.name == u"fsync" && call.line.contains(u"<DIR>") && outcome == NewNew;
+        // "lnk.dat"'s own write failing can only leave the old files behind.
+        QString done, unconfirmed, failed;
+        if (operation == u"save") {
+            if (outcome == NewGameOldRanking)
+                return {oldFlag ? SavedUnconfirmedMessage : SaveFailedNoGameMessage};
+            done = SavedMessage;
+            unconfirmed = SavedUnconfirmedMessage;
+            failed = oldFlag ? SaveFailedMessage : SaveFailedNoGameMessage;
+        } else if (operation == u"enter") {
+            // A failed entry is offered again, and the second write (nothing injected) stores it.
+            done = QString();
+            unconfirmed = RankingEntryUnconfirmedMessage;
+            failed = QString();
+        } else if (operation == u"erase") {
+            done = ErasedMessage;
+            unconfirmed = ErasedUnconfirmedMessage;
+            failed = EraseFailedMessage;
+        } else {
+            done = RankingResetMessage;
+            unconfirmed = RankingResetUnconfirmedMessage;
+            failed = RankingWriteFailedMessage;
+        }
+        const QString told = outcome != NewNew ? failed : lastFolderSync ? unconfirmed : done;
+        return told.isEmpty() ? QStringList() : QStringList{told};
+    }
+
     StraceRunner strace_;
     QHash<QString, QList<TracedCall>> traces_;  // by operation and old flag
 };

@@ -499,6 +499,7 @@ class TestSavedGame : public QObject {
     // A second save replaces the first completely.
     void secondSaveReplacesTheFirst() {
         GameState first = GameInPlay(21);
+        first.RankingTable = DefaultRanking();  // as start-up leaves it
         QCOMPARE(SaveGame(first, files_), SavedWithGame);
         GameState second = StartOfPlay(22);
         second.SavedGameFlag = true;
@@ -543,7 +544,8 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(32);
         state.RankingTable = DefaultRanking();
         QVERIFY(QDir().mkpath(files_.rankingPath()));
-        QCOMPARE(SaveGame(state, files_), (SaveOutcome{SaveOutcome::Result::NotSaved, false}));
+        QCOMPARE(SaveGame(state, files_),
+                 (SaveOutcome{SaveOutcome::Result::NotSaved, false, true}));
         QVERIFY(!state.SavedGameFlag);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
 
