@@ -8,6 +8,10 @@
 #   POLOMEKIA_RELEASE_MONTH      December 2026 (the manual page's date, as help2man
 #                                writes it)
 # Noon UTC, so that the day is the same in every time zone a tool may print it in.
+# The copyright of the game's own files, as desktop/copyright (the copyright file
+# the packages install) states it for every file, is what the title's credit line
+# shows:
+#   POLOMEKIA_COPYRIGHT          2026 ポロメキア developers
 # Nothing here reads the packaging (debian/): a source tree without it builds alike.
 if(NOT POLOMEKIA_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
   message(FATAL_ERROR "POLOMEKIA_RELEASE_DATE is '${POLOMEKIA_RELEASE_DATE}', not YYYY-MM-DD")
@@ -50,3 +54,11 @@ list(GET months ${month_index} month_name)
 set(POLOMEKIA_RELEASE_MONTH "${month_name} ${year}")
 string(SUBSTRING ${month_name} 0 3 month_name)
 set(POLOMEKIA_RELEASE_TIMESTAMP "${weekday}, ${day} ${month_name} ${year} 12:00:00 +0000")
+
+set(copyright ${CMAKE_SOURCE_DIR}/desktop/copyright)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright})
+file(READ ${copyright} text)
+if(NOT text MATCHES "\nFiles: \\*\nCopyright: ([^\n]+)\n")
+  message(FATAL_ERROR "desktop/copyright has no Copyright line for Files: *")
+endif()
+set(POLOMEKIA_COPYRIGHT "${CMAKE_MATCH_1}")
