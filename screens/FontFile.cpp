@@ -9,18 +9,13 @@
 #include <QGuiApplication>
 
 QString GameFontFile() {
-    const QStringList candidates = {
 #ifdef POLOMEKIA_SYSTEM_FONT_FILE
-        QStringLiteral(POLOMEKIA_SYSTEM_FONT_FILE),
+    const QFileInfo file(QStringLiteral(POLOMEKIA_SYSTEM_FONT_FILE));
 #else
-        QCoreApplication::applicationDirPath() +
-            QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME),
+    const QFileInfo file(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME));
 #endif
-        QStringLiteral(POLOMEKIA_FONT_SOURCE),
-    };
-    for (const QString& path : candidates)
-        if (QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
-    return {};
+    return file.isFile() ? file.canonicalFilePath() : QString();
 }
 
 bool LoadGameFontFile() {

@@ -8,11 +8,11 @@
 // The game ships its own font, IPAPGothic (fonts/ipagp.ttf), because every box is
 // measured for it: no font of the player's system decides the layout.
 
-// Where the font file is looked for: beside an installed game, in its data folder
-// (<prefix>/share/games/polomekia, found from the program's own folder), or, in a
-// build that uses the system's copy of the same font, at that copy's path; then in
-// the source tree the program was built from (build tree, tests). Empty when none
-// exists.
+// Where the font file is looked for: in the game's data folder, found from the
+// program's own folder (<prefix>/games -> <prefix>/share/games/polomekia; the build
+// tree links the font to the same place beside its programs), or, in a build that
+// uses the system's copy of the same font, at that copy's path. Empty when it does
+// not exist.
 QString GameFontFile();
 
 // Loads the font file once as an application font (by path, so the file is

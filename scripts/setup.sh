@@ -10,17 +10,18 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ROOT=$PWD
 WITH_TESTS=${WITH_TESTS:-0}
 
-# Building and playing: the compiler, CMake, Qt and ICU (its Japanese line breaks).
-# The game ships its own font.
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libicu-dev)
+# Building and playing: the compiler, CMake, Qt and ICU (its Japanese line breaks),
+# and help2man, which writes the manual page from the game's --help. The game
+# ships its own font.
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libicu-dev help2man)
 # Testing and checking: git (the format check lists the repository's files), a
 # second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
-# entry, AppStream data, licences and the package (cpack needs file and dpkg-dev's
-# dpkg-shlibdeps), and the display servers (and a window manager) the window tests
-# run the game on.
+# entry, AppStream data, manual page (groff shows it as man does), licences and
+# the package (cpack needs file and dpkg-dev's dpkg-shlibdeps), and the display
+# servers (and a window manager) the window tests run the game on.
 TEST_PACKAGES=(git fonts-noto-cjk strace clang libclang-rt-14-dev desktop-file-utils
-               appstream reuse lintian file dpkg-dev weston qt6-wayland xvfb openbox
-               clang-format)
+               appstream groff-base reuse lintian file dpkg-dev weston qt6-wayland xvfb
+               openbox clang-format)
 # The screen-reader walk: Orca on the accessibility bus, driven by xdotool.
 TEST_PACKAGES+=(orca at-spi2-core dbus python3-pyatspi xdotool)
 if [ "$WITH_TESTS" = 1 ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi

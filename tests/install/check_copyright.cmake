@@ -1,14 +1,14 @@
 # SPDX-FileCopyrightText: 2026 ポロメキア developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# debian/copyright states every file's licence as REUSE does (the files' SPDX lines
-# and .reuse/dep5): for each file `reuse spdx` lists, the last Files paragraph that
-# matches it names the same licence.
+# desktop/copyright (the copyright file the packages install) states every file's
+# licence as REUSE does (the files' SPDX lines and .reuse/dep5): for each file
+# `reuse spdx` lists, the last Files paragraph that matches it names the same licence.
 #   cmake -DSOURCE=<source dir> -DREUSE=<reuse> -P check_copyright.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 # The Files paragraphs, as (regular expression, licence) pairs in their order.
-file(STRINGS ${SOURCE}/debian/copyright lines ENCODING UTF-8)
+file(STRINGS ${SOURCE}/desktop/copyright lines ENCODING UTF-8)
 set(globs "")
 set(patterns "")
 set(licences "")
@@ -42,7 +42,7 @@ foreach(line IN LISTS lines)
 endforeach()
 list(LENGTH patterns count)
 if(count LESS 3)
-  message(FATAL_ERROR "debian/copyright: only ${count} Files paragraphs read")
+  message(FATAL_ERROR "desktop/copyright: only ${count} Files paragraphs read")
 endif()
 math(EXPR last "${count} - 1")
 
@@ -72,7 +72,7 @@ foreach(line IN LISTS spdx)
       endforeach()
       list(REMOVE_DUPLICATES found)
       if(NOT found STREQUAL stated)
-        string(APPEND faults "\n  ${file}: REUSE says '${found}', debian/copyright '${stated}'")
+        string(APPEND faults "\n  ${file}: REUSE says '${found}', desktop/copyright '${stated}'")
       endif()
       math(EXPR checked "${checked} + 1")
     endif()
@@ -86,6 +86,6 @@ if(checked LESS 100)
   message(FATAL_ERROR "reuse spdx listed only ${checked} files")
 endif()
 if(NOT faults STREQUAL "")
-  message(FATAL_ERROR "debian/copyright disagrees with REUSE:${faults}")
+  message(FATAL_ERROR "desktop/copyright disagrees with REUSE:${faults}")
 endif()
-message(STATUS "${checked} files: debian/copyright agrees with REUSE")
+message(STATUS "${checked} files: desktop/copyright agrees with REUSE")

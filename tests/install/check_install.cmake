@@ -6,7 +6,8 @@
 # appstreamcli where installed), the icons, the font, the manual page, and the
 # data folder the installed game makes for itself.
 #   cmake -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir> -DID=<app id>
-#         -DSYSTEM_FONT=<ON|OFF> -P check_install.cmake
+#         -DSYSTEM_FONT=<ON|OFF> -DVERSION=<0.1> -DRELEASE_MONTH=<December 2026>
+#         -P check_install.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -67,9 +68,10 @@ if(NOT pages STREQUAL "polomekia.6.gz")
   fail("share/man/man6 holds '${pages}', not polomekia.6.gz alone")
 endif()
 run(page gzip -dc ${prefix}/share/man/man6/polomekia.6.gz)
-# Dated by the release; its pointer for "How to play" leads to the installed README.
-if(NOT page MATCHES "\n\\.TH POLOMEKIA 6 \"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\" ")
-  fail("the manual page has no date:\n${page}")
+# Dated by the release (its month, as help2man writes dates), with the release's
+# version; its pointer for "How to play" leads to the installed README.
+if(NOT page MATCHES "\n\\.TH POLOMEKIA \"6\" \"${RELEASE_MONTH}\" \"polomekia ${VERSION}\" ")
+  fail("the manual page is not dated ${RELEASE_MONTH} for version ${VERSION}:\n${page}")
 endif()
 string(REPLACE "-" "\\-" readme_in_roff "${prefix}/share/doc/polomekia/README.md.gz")
 string(FIND "${page}" "${readme_in_roff}" at)
@@ -80,20 +82,46 @@ run(readme gzip -dc ${prefix}/share/doc/polomekia/README.md.gz)
 if(NOT readme MATCHES "\n## How to play\n")
   fail("the installed README has no section \"How to play\"")
 endif()
+# The page says what --help says, word for word: as man shows it (no hyphenation,
+# no line breaks), its description starts with --help's and its options are
+# --help's, one after the other.
 run(help ${bin}/polomekia --help)
-string(REGEX MATCHALL "\n  (-[^ ,]+(, --[^ ]+)?( <[a-z]+>)?)" options "${help}")
-list(LENGTH options count)
-if(count LESS 3)
-  fail("--help lists only ${count} options:\n${help}")
+if(NOT help MATCHES "^Usage: [^\n]*\n(.+)\n\nOptions:\n(.+)$")
+  fail("--help has no description and options:\n${help}")
 endif()
-foreach(option IN LISTS options)
-  string(STRIP "${option}" option)
-  string(REPLACE "-" "\\-" option "${option}")
-  string(FIND "${page}" ".B ${option}\n" at)
-  if(at EQUAL -1)
-    fail("the manual page lacks the option ${option}:\n${page}")
+set(help_description "${CMAKE_MATCH_1}")
+set(help_options "${CMAKE_MATCH_2}")
+find_program(groff groff)
+if(groff)
+  file(WRITE ${WORK}/polomekia.6 "${page}\n")
+  execute_process(COMMAND ${groff} -k -man -Tutf8 -rLL=5000n -rHY=0 -P-cbou ${WORK}/polomekia.6
+                  OUTPUT_VARIABLE shown ERROR_VARIABLE warnings RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
+    fail("groff cannot show the manual page (${rc}): ${warnings}")
   endif()
-endforeach()
+  # Spaces and line breaks as man lays them out are no part of the text.
+  foreach(text shown help_description help_options)
+    string(REGEX REPLACE "[ \t\n]+" " " ${text} "${${text}}")
+    string(STRIP "${${text}}" ${text})
+  endforeach()
+  foreach(part "DESCRIPTION ${help_description} " "OPTIONS ${help_options} ")
+    string(FIND "${shown}" "${part}" at)
+    if(at EQUAL -1)
+      fail("the manual page does not say what --help says:\n  ${part}\nIt says:\n  ${shown}")
+    endif()
+  endforeach()
+else()
+  # Without groff, at least every long option of --help has its entry.
+  message(STATUS "groff is not installed: the manual page is checked for the options only")
+  string(REGEX MATCHALL "--[a-z-]+" options "${help_options}")
+  foreach(option IN LISTS options)
+    string(REPLACE "-" "\\-" option "${option}")
+    string(FIND "${page}" "\\fB${option}\\fR" at)
+    if(at EQUAL -1)
+      fail("the manual page lacks the option ${option}:\n${page}")
+    endif()
+  endforeach()
+endif()
 
 # AppStream: the component of the application id, launching its menu entry.
 set(metainfo ${prefix}/share/metainfo/${ID}.metainfo.xml)
@@ -101,7 +129,10 @@ if(NOT EXISTS ${metainfo})
   fail("no share/metainfo/${ID}.metainfo.xml")
 endif()
 file(READ ${metainfo} component)
-foreach(expected "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop</launchable>")
+# Its developer named both ways: <developer_name> is what Debian 12's software
+# centres (AppStream 0.16) show, <developer> what later ones show.
+foreach(expected "<id>${ID}</id>" "<launchable type=\"desktop-id\">${ID}.desktop</launchable>"
+                 "<developer_name>" "<developer id=" "<url type=\"vcs-browser\">")
   string(FIND "${component}" "${expected}" at)
   if(at EQUAL -1)
     fail("the metainfo lacks ${expected}")
