@@ -127,10 +127,13 @@ class BenchGame {
         session.Start();
         QApplication::processEvents();
         // As while a player looks at the title and reads the story: what the
-        // game does ahead in idle turns is done before anything is timed.
+        // game does ahead in idle turns (for the story on the title, for play
+        // while the story is read) is done before anything is timed.
         if (afterIdleWork)
             while (!session.screens().builtAhead()) QApplication::processEvents();
         session.flow().StartNewGame();
+        if (afterIdleWork)
+            while (!session.screens().builtAhead()) QApplication::processEvents();
         while (session.state().StoryStep < PlayStep - 1) session.flow().AdvanceStory();
         QApplication::processEvents();
     }

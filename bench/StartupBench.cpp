@@ -116,6 +116,10 @@ std::string BenchDisplay::description() const {
     return display_ >= 0 ? "Xvfb :" + std::to_string(display_) : "offscreen";
 }
 
+std::string BenchDisplay::xDisplay() const {
+    return display_ >= 0 ? ":" + std::to_string(display_) : std::string();
+}
+
 std::vector<std::string> BenchDisplay::environment() const {
     if (display_ >= 0) return {"DISPLAY=:" + std::to_string(display_), "QT_QPA_PLATFORM=xcb"};
     return {"QT_QPA_PLATFORM=offscreen"};
@@ -183,4 +187,13 @@ std::optional<StartupRun> RunToFirstFrame(const std::string& program, const std:
                           (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1e3;
     run.peakMebibytes = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     return run;
+}
+
+std::optional<SeenStartup> RunSeen(const std::string& program, const std::string& folder,
+                                   const BenchDisplay& display) {
+    if (display.xDisplay().empty()) return std::nullopt;
+    std::vector<std::string> extra = display.environment();
+    extra.push_back("XDG_DATA_HOME=" + folder);
+    extra.push_back("XDG_CONFIG_HOME=" + folder + "/config");
+    return RunToFirstPixels(program, folder, display.xDisplay(), ChildEnvironment(extra));
 }

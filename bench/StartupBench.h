@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/SeenStartup.h"
+
 // A display for the start-up runs: a private Xvfb server when one is installed,
 // else Qt's offscreen platform. Stopped when destroyed.
 class BenchDisplay {
@@ -20,6 +22,8 @@ class BenchDisplay {
     std::string description() const;
     // The variables a child needs to show its window on this display.
     std::vector<std::string> environment() const;
+    // The X display's name (":N"); empty on the offscreen platform.
+    std::string xDisplay() const;
 
   private:
     int serverPid_ = -1;
@@ -39,3 +43,9 @@ struct StartupRun {
 std::optional<StartupRun> RunToFirstFrame(const std::string& program, const std::string& folder,
                                           const BenchDisplay& display,
                                           const std::vector<std::string>& arguments = {});
+
+// The same start as a player sees it, measured from outside (SeenStartup.h):
+// without the probe, the program's pixels read back from the X server, its
+// memory 1.5 s after its first frame. Nothing on the offscreen platform.
+std::optional<SeenStartup> RunSeen(const std::string& program, const std::string& folder,
+                                   const BenchDisplay& display);

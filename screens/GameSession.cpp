@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,6 +21,7 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     : screens_(),
       view_(screens_, clock),
       dialogs_(dialogs ? *dialogs : screens_.dialogs()),
+      savedGamePath_(files.savedGamePath()),
       flow_(state_, view_, clock, random, dialogs_, std::move(files)) {
     if (settings) flow_.useSettings(*settings);
     // Each screen is connected when it is built, which for most is only when
@@ -71,7 +73,8 @@ GameSession::~GameSession() {
 bool GameSession::Start() {
     if (!flow_.StartUp()) return false;
     screens_.ShowTitle();
-    screens_.BuildAheadAfterFirstFrame();
+    // With a game to continue, つづきから may open the main screen next.
+    screens_.BuildAheadAfterFirstFrame(QFileInfo::exists(savedGamePath_));
     return true;
 }
 

@@ -61,6 +61,8 @@ class GameSession {
     Screens screens_;
     ScreenView view_;
     Dialogs& dialogs_;
+    // Where a game to continue would be (before flow_, which takes the files).
+    QString savedGamePath_;
     GameFlow flow_;
 };
 

@@ -19,11 +19,14 @@ bool IdleWork::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     if (static_cast<QWidget*>(watched)->window() != window_) return false;
     QCoreApplication::instance()->removeEventFilter(this);
-    waiting_ = false;
-    // A zero timer runs after the frame's paint events, all delivered together,
-    // and its flush to the window system; the work waits one turn more, behind
-    // whatever else was waiting for that frame (the start-up benchmark's probe).
-    QTimer::singleShot(0, this, [this] { scheduleNext(); });
+    // A timer runs after the frame's paint events, all delivered together, and
+    // its flush to the window system; without a pause the work waits one turn
+    // more, behind whatever else was waiting for that frame (the start-up
+    // benchmark's probe).
+    QTimer::singleShot(pause_, this, [this] {
+        waiting_ = false;
+        scheduleNext();
+    });
     return false;
 }
 

@@ -13,13 +13,17 @@ class QWidget;
 // Work done before the player asks for it, or that nobody waits for, in the
 // event loop's idle turns: one step per turn, so that a click or key waits for
 // one step at most. It begins only once the window's next frame is painted,
-// which it must never delay.
+// which it must never delay, and after a pause when one is given: the display
+// server needs the processor for a moment to put that frame on the screen, and
+// a step run at once would take it from it.
 // Every step must leave what the player sees, the random draws and the clock's
 // reading as they would be without it: it only makes ready what the game builds
 // the same way on first use.
 class IdleWork final : public QObject {
   public:
     IdleWork() = default;
+    // The pause between the frame and the first step.
+    explicit IdleWork(int pauseMilliseconds) : pause_(pauseMilliseconds) {}
 
     void add(std::function<void()> step) { steps_.push_back(std::move(step)); }
     // Runs the steps, one per turn of the event loop, once the next frame of
@@ -35,6 +39,7 @@ class IdleWork final : public QObject {
     void scheduleNext();
     void runNext();
 
+    int pause_ = 0;
     std::deque<std::function<void()>> steps_;
     QPointer<QWidget> window_;
     bool waiting_ = false;

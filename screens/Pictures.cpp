@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 #include "model/FaceParts.h"
 #include "model/Places.h"
@@ -69,22 +70,31 @@ QPixmap cached(const QString& path, QSize logical, qreal dpr) {
     return pixmap;
 }
 
-// Title frame n of 5 (TitleDusk.h). The first, which shows as the game starts,
-// is kept toned by the build where it could be; the others are toned here.
+// Title frame n of 5 (TitleDusk.h). The frames made ahead by the build (the
+// first, toned; the last, the picture itself) are read in place from the program
+// and kept; a frame toned here is made when shown, and only the one made last is
+// kept: the title brightens through frames 2 and 3 once, then rests on frame 4.
 QPixmap titleFrame(int n, QSize logical, qreal dpr) {
-    static QHash<QString, QPixmap> frames;
+    static QHash<QString, QPixmap> ahead;
+    static std::pair<QString, QPixmap> lastToned;
     const QString id = QString::number(n) + u'@' + QString::number(dpr);
-    auto it = frames.constFind(id);
-    if (it != frames.constEnd()) return *it;
+    if (auto it = ahead.constFind(id); it != ahead.constEnd()) return *it;
+    if (lastToned.first == id) return lastToned.second;
     QPixmap pixmap = pixmapOf(
         LoadPrerendered(PrerenderedPath(TitleFramePath(n), logical, dpr), logical, dpr), dpr);
-    if (pixmap.isNull()) {
-        pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
-        // Paints on a copy: the shared base stays bright.
-        if (!pixmap.isNull()) PaintTitleDusk(pixmap, n, QSizeF(logical));
+    if (!pixmap.isNull()) {
+        ahead.insert(id, pixmap);
+        return pixmap;
     }
-    frames.insert(id, pixmap);
-    return pixmap;
+    pixmap = cached(u":/assets/title/title.svg"_qs, logical, dpr);
+    if (pixmap.isNull() || TitleDusk[n - 1] <= 0) return pixmap;
+    // Toned as an image of its own: painting on a copy of the pixmap would first
+    // copy the pixels of the picture it shares, where they lie in the program,
+    // into the picture itself.
+    QImage toned = pixmap.toImage();
+    PaintTitleDusk(toned, n, QSizeF(logical));
+    lastToned = {id, pixmapOf(std::move(toned), dpr)};
+    return lastToned.second;
 }
 
 QStringList numbered(const QString& prefix, int count) {

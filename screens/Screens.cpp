@@ -68,21 +68,35 @@ void Screens::ShowTitle() {
     window_->activateWindow();
 }
 
-void Screens::BuildAheadAfterFirstFrame() {
+void Screens::BuildAheadAfterFirstFrame(bool savedGameToContinue) {
     using Pictures::Set;
-    // In the order the player meets them: the story, play in the park (by day
-    // or by night: the clock is not read ahead), the first search, the personal
-    // data, and the faces of whoever the town is made of.
+    // What はじめから opens: the story, its first picture and the dictionary
+    // that wraps its lines by phrases (the first wrapping loads it).
     ahead_.add([this] { story(); });
     ahead_.add([this] {
         PaintAhead(story());
         const StoryStepText& opening = StoryStepAt(0);
         Pictures::picture(Set::ImageListイベント, opening.picture, window_->devicePixelRatioF());
-        // The first wrapping by phrases loads the dictionary of Japanese words.
-        PhraseEnds(opening.text);
     });
+    ahead_.add([] { PhraseEnds(StoryStepAt(0).text); });
+    // What つづきから opens, when there is a game to continue.
+    if (savedGameToContinue) BuildPlayAhead();
+    ahead_.startAfterNextFrame(*window_);
+}
+
+void Screens::BuildPlayAhead() {
+    if (playAhead_) return;
+    playAhead_ = true;
+    using Pictures::Set;
+    // A screen that shows already was painted by its showing.
+    const auto paintAhead = [](QWidget& page) {
+        if (!page.isVisible()) PaintAhead(page);
+    };
+    // In the order the player meets them: play in the park (by day or by night:
+    // the clock is not read ahead), the first search, the personal data, and
+    // the faces of whoever the town is made of.
     ahead_.add([this] { main(); });
-    ahead_.add([this] { PaintAhead(main()); });
+    ahead_.add([this, paintAhead] { paintAhead(main()); });
     ahead_.add([this] {
         // Where every new game starts, by day and by night: no clock is read ahead.
         for (int hour : {12, 0})
@@ -90,16 +104,16 @@ void Screens::BuildAheadAfterFirstFrame() {
                               window_->devicePixelRatioF());
     });
     ahead_.add([this] { averaging(); });
-    ahead_.add([this] { PaintAhead(averaging()); });
+    ahead_.add([this, paintAhead] { paintAhead(averaging()); });
     ahead_.add([this] { personal(); });
-    ahead_.add([this] { PaintAhead(personal()); });
+    ahead_.add([this, paintAhead] { paintAhead(personal()); });
     const QStringList faces = AllFaceKeys();
     for (qsizetype first = 0; first < faces.size(); first += FacePartsPerTurn)
         ahead_.add([this, parts = faces.mid(first, FacePartsPerTurn)] {
             for (const QString& part : parts)
                 Pictures::picture(Set::ImageList顔, part, window_->devicePixelRatioF());
         });
-    ahead_.startAfterNextFrame(*window_);
+    if (window_->isVisible()) ahead_.startAfterNextFrame(*window_);
 }
 
 void Screens::afterFrame(std::function<void()> work) {
@@ -138,6 +152,9 @@ void Screens::SwitchScreen(QWidget& from, QWidget& to, QWidget* focus) {
     window_->showPage(to);
     from.hide();
     (focus ? focus : &to)->setFocus(Qt::OtherFocusReason);
+    // The title left, play follows: its screens are made ready while the story is
+    // read (or, after つづきから, while the main screen is looked at).
+    if (&from == title_.built()) BuildPlayAhead();
 }
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {

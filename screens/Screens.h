@@ -72,11 +72,17 @@ class Screens {
     void ShowTitle();
 
     // Once the window's first frame is painted, builds and paints off the screen,
-    // in idle turns, the screens the player meets next and their pictures, so that
-    // none costs a dropped frame when it first opens. A screen asked for earlier
-    // is built then, as without this.
-    void BuildAheadAfterFirstFrame();
-    // Whether all of that is done.
+    // in idle turns, the screens the player can meet next and their pictures, so
+    // that none costs a dropped frame when it first opens: from the title, the
+    // story (with the dictionary that wraps its lines), and the main screen only
+    // when a saved game can be continued. A screen asked for earlier is built
+    // then, as without this.
+    void BuildAheadAfterFirstFrame(bool savedGameToContinue);
+    // Once the title is left, the same for what play needs: the main screen and
+    // the park's pictures, the averaging and personal-data screens, the face parts.
+    // Called by SwitchScreen; only the first call adds anything.
+    void BuildPlayAhead();
+    // Whether all that was asked for so far is done.
     bool builtAhead() const { return ahead_.done(); }
     // Runs work in an idle turn once the window's next frame is painted; at once
     // while the window is hidden (no frame is coming).
@@ -133,7 +139,10 @@ class Screens {
     QPointer<QWidget> focusBeforeHelp_;
     ScreenDialogs dialogs_;
     Announcer announcer_;
-    IdleWork ahead_;
+    // The work ahead starts this long after the frame that it follows.
+    static constexpr int AheadPauseMilliseconds = 100;
+    IdleWork ahead_{AheadPauseMilliseconds};
+    bool playAhead_ = false;
     IdleWork afterFrame_;
 };
 

@@ -7,7 +7,6 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <cstring>
 
 QImage RenderSvg(const QString& path, QSize logical, qreal dpr) {
     QSvgRenderer renderer(path);
@@ -35,9 +34,14 @@ QImage LoadPrerendered(const QString& prerenderedPath, QSize logical, qreal dpr)
     const QResource resource(prerenderedPath);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    QImage image(logical * dpr, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || resource.size() != image.sizeInBytes()) return {};
-    std::memcpy(image.bits(), resource.data(), std::size_t(image.sizeInBytes()));
+    const QSize pixels = logical * dpr;
+    if (pixels.isEmpty() || resource.size() != qint64(pixels.width()) * pixels.height() * 4)
+        return {};
+    // Read in place: a resource compiled into the program lies in its read-only
+    // data for as long as the program runs, so the picture costs no copy (the
+    // pages read are shared with the file). Painting on it copies it first.
+    QImage image(resource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     // An opaque picture has the same bytes as RGB32, the format a window's pixmap
     // keeps: said so, it is not converted again, row by row, as it becomes one.

@@ -17,10 +17,11 @@ QImage RenderSvg(const QString& path, QSize logical, qreal dpr);
 
 // Where the picture of an SVG resource ":/assets/<name>.svg" at a logical size and
 // ratio is kept when the build renders it ahead: ":/prerendered/<name>@WxH@dpr.argb32",
-// the image's rows as they lie in memory, stored uncompressed, so that loading it is
-// one copy.
+// the image's rows as they lie in memory, stored uncompressed, so that the game
+// reads it where it lies, without a copy.
 QString PrerenderedPath(const QString& svgResource, QSize logical, qreal dpr);
-// The picture kept at a PrerenderedPath; a null image when there is none there.
+// The picture kept at a PrerenderedPath, read in place (read-only: painting on it
+// paints on a copy); a null image when there is none there.
 QImage LoadPrerendered(const QString& prerenderedPath, QSize logical, qreal dpr);
 // The bytes LoadPrerendered reads back as the image.
 QByteArray PrerenderedBytes(const QImage& image);

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QResource>
 #include <QtTest>
 
 #include "screens/Pictures.h"
@@ -17,6 +18,8 @@ class TestPrerenderedPictures : public QObject {
     void sameAsRenderedNow();
     void firstFrameNeedsNoSvg_data();
     void firstFrameNeedsNoSvg();
+    void titleFramesAreTonedAndFew_data();
+    void titleFramesAreTonedAndFew();
     void windowIconNeedsNoSvg();
 };
 
@@ -84,6 +87,42 @@ void TestPrerenderedPictures::firstFrameNeedsNoSvg() {
     QVERIFY(shown(u"タイトル画面1"_qs) == same(first));
     QVERIFY(shown(u"タイトル画面5"_qs) == same(ahead));
     QVERIFY(same(first) != same(ahead));
+}
+
+void TestPrerenderedPictures::titleFramesAreTonedAndFew_data() {
+    firstFrameNeedsNoSvg_data();
+}
+
+// Every frame of the title is the title picture under that frame's dusk tone. The
+// frames made ahead are read where they lie in the program, not copied; of the
+// frames toned as the title brightens, only the one shown last is kept (the title
+// rests on frame 4), so a frame passed on the way costs no memory afterwards.
+void TestPrerenderedPictures::titleFramesAreTonedAndFew() {
+    QFETCH(qreal, dpr);
+    const QSize logical = Pictures::size(Pictures::Set::ImageListタイトル画面);
+    const auto frame = [dpr](int n) {
+        return Pictures::picture(Pictures::Set::ImageListタイトル画面,
+                                 u"タイトル画面"_qs + QString::number(n), dpr);
+    };
+    const QImage bright = RenderSvg(u":/assets/title/title.svg"_qs, logical, dpr);
+    QVERIFY(!bright.isNull());
+    for (int n = 1; n <= 5; ++n) {
+        QImage toned = bright;
+        PaintTitleDusk(toned, n, QSizeF(logical));
+        QVERIFY2(frame(n).toImage().convertToFormat(toned.format()) == toned,
+                 qPrintable(QString::number(n)));
+    }
+    for (int n : {1, 5}) {
+        const QResource ahead(n == 1
+                                  ? PrerenderedPath(TitleFramePath(1), logical, dpr)
+                                  : PrerenderedPath(u":/assets/title/title.svg"_qs, logical, dpr));
+        QVERIFY2(frame(n).toImage().constBits() == ahead.data(), qPrintable(QString::number(n)));
+    }
+    const qint64 resting = frame(4).cacheKey();
+    QCOMPARE(frame(4).cacheKey(), resting);
+    frame(2);
+    frame(3);
+    QVERIFY(frame(4).cacheKey() != resting);
 }
 
 // Every size of the window icon is there ahead, as the build renders them.

@@ -16,7 +16,9 @@
 #include "model/GameState.h"
 #include "model/RandomSource.h"
 #include "screens/GameSession.h"
+#include "screens/IdleWork.h"
 #include "storage/PlayerSettings.h"
+#include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
 #include "support/FakeDialogs.h"
 
@@ -58,11 +60,10 @@ struct Run {
         for (QWidget* screen : session.screens().all()) names << screen->objectName();
         return names;
     }
-    // Lets the event loop turn until the work ahead is done; false if it never is.
+    // Lets the event loop run until the work ahead is done (it starts a moment
+    // after the frame it follows); false if it never is.
     bool letTheWorkAheadFinish() {
-        for (int turn = 0; turn < 1000 && !session.screens().builtAhead(); ++turn)
-            QCoreApplication::processEvents();
-        return session.screens().builtAhead();
+        return QTest::qWaitFor([this] { return session.screens().builtAhead(); }, 10000);
     }
 };
 
@@ -87,6 +88,8 @@ Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
     session.Start();
     if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
     session.flow().StartNewGame();
+    // The player reads the story while play is made ready.
+    if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
     while (state.StoryStep < PlayStep) session.flow().AdvanceStory();
     played.frames << Seen(run);
     QTemporaryDir saved;
@@ -115,16 +118,35 @@ class TestWorkAhead : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void screensAreBuiltAheadOnceTheTitleIsPainted_data();
     void screensAreBuiltAheadOnceTheTitleIsPainted();
+    void theWorkAheadWaitsForTheFrameToShow();
     void thePlayerSeesTheSameWhetherOrNotTheWorkAheadIsDone();
     void theStepsReadAreWrittenOncePlayShows();
 };
 
-// Before the first frame only the title exists; after the idle turns every
-// screen does, hidden behind the title, which keeps the keyboard. Nothing ahead
-// read the clock, drew a random number or started the main screen's clock.
+void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted_data() {
+    QTest::addColumn<bool>("savedGame");
+    QTest::newRow("first start") << false;
+    QTest::newRow("a game to continue") << true;
+}
+
+// Before the first frame only the title exists; after the idle turns the story
+// does too (はじめから opens it), and the play screens as well when つづきから can
+// open the main screen; once the title is left for the story, every screen is
+// built, hidden behind the page that shows, which keeps the keyboard. Nothing
+// ahead read the clock, drew a random number or started the main screen's clock.
 void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
+    QFETCH(bool, savedGame);
     Run run;
+    if (savedGame) {
+        GameState saved;
+        SeededRandom random(1);
+        ResetForNewGame(saved, random);
+        saved.RankingTable = DefaultRanking();
+        QCOMPARE(SaveGame(saved, DataFiles(QDir(run.folder.path()))).result,
+                 SaveOutcome::Result::Saved);
+    }
     QVERIFY(run.session.Start());
     QCOMPARE(run.built(), QStringList{u"Formタイトル画面"_qs});
     const int readsAtStart = run.clock.reads;
@@ -133,15 +155,47 @@ void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
     QVERIFY(run.letTheWorkAheadFinish());
     const QStringList all{u"Formタイトル画面"_qs, u"Formイベント画面"_qs, u"Formメイン画面"_qs,
                           u"Form平均化画面"_qs, u"Form情報画面"_qs};
-    QCOMPARE(run.built(), all);
+    QCOMPARE(run.built(), savedGame ? all : all.first(2));
     Screens& screens = run.session.screens();
     QCOMPARE(screens.visibleScreen(), &screens.title());
     for (QWidget* screen : screens.all()) QCOMPARE(screen->isVisible(), screen == &screens.title());
     QCOMPARE(screens.window().focusWidget(), screens.title().Commandはじめから);
     QCOMPARE(run.clock.reads, readsAtStart);
-    QVERIFY(!screens.main().Timer時刻->isActive());
     SeededRandom untouched(Seed);
-    QCOMPARE(run.random.next(), untouched.next());
+    QCOMPARE(SeededRandom(run.random).next(), untouched.next());
+
+    run.session.flow().StartNewGame();
+    const int readsAtStory = run.clock.reads;
+    const SeededRandom atStory = run.random;
+    QVERIFY(run.letTheWorkAheadFinish());
+    QCOMPARE(run.built(), all);
+    QCOMPARE(screens.visibleScreen(), &screens.story());
+    for (QWidget* screen : screens.all()) QCOMPARE(screen->isVisible(), screen == &screens.story());
+    QCOMPARE(run.clock.reads, readsAtStory);
+    QVERIFY(!screens.main().Timer時刻->isActive());
+    QCOMPARE(run.random.next(), SeededRandom(atStory).next());
+}
+
+// Work ahead leaves the display server a moment to show the frame it follows:
+// with a pause, no step runs in the turns after the frame until the pause is
+// over; without one, the steps run in the turns just after it, one per turn.
+void TestWorkAhead::theWorkAheadWaitsForTheFrameToShow() {
+    for (const int pause : {0, 3'600'000}) {
+        QWidget window;
+        window.resize(40, 30);
+        IdleWork work(pause);
+        int ran = 0;
+        work.add([&] { ++ran; });
+        work.add([&] { ++ran; });
+        work.startAfterNextFrame(window);
+        for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+        QCOMPARE(ran, 0);  // no frame yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int turn = 0; turn < 20 && ran < 2; ++turn) QCoreApplication::processEvents();
+        QCOMPARE(ran, pause == 0 ? 2 : 0);
+        QCOMPARE(work.done(), pause == 0);
+    }
 }
 
 // The same world and the same pixels on every screen, for a player who waits
