@@ -32,6 +32,9 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     // The close box asks the flow: unsaved turns are asked about, and the
     // mission's completion is never cut short of its ranking entry.
     screens_.window().setCloseGuard([this] { return flow_.MayCloseWindow(); });
+    // The steps read so far are kept when the program ends, however far the story got.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
+                     [this] { flow_.SaveReading(); });
     // How to play from anywhere, but not in the middle of the mission's completion.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &screens_.window());
     help->setContext(Qt::WindowShortcut);
@@ -59,9 +62,6 @@ void GameSession::ChangeScale(int direction) {
     // Told only what was stored: a scale not written stays as it was.
     const Replacement stored = settings.chooseScale(StepScale(settings.scale(), direction));
     dialogs_.message(ScaleMessage(settings.scale(), stored));
-    // The steps read so far are kept when the program ends, however far the story got.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
-                     [this] { flow_.SaveReading(); });
 }
 
 GameSession::~GameSession() {

@@ -121,7 +121,7 @@ void Screens::ShowHelp() {
     if (!howTo.onBack) howTo.onBack = [this] { CloseHelp(); };
     // Each page is read out as it shows, the first one with the page's name.
     if (!howTo.onPageShown)
-        howTo.onPageShown = [this](const QString& page) { announcer_.say(page); };
+        howTo.onPageShown = [this](const QString& text) { announcer_.say(text); };
     howTo.showHelpPage(0);
     window_->showPage(howTo);
     howTo.Command次へ->setFocus(Qt::OtherFocusReason);

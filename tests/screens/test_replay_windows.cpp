@@ -64,6 +64,7 @@ class TestReplayWindows : public QObject {
     void aSecondReadingSkips_data();
     void aSecondReadingSkips();
     void theStoryLooksBack();
+    void theStepsReadAreKeptAsTheProgramEnds();
     void theMainScreenLooksBack();
     void unusableSettingsFile_data();
     void unusableSettingsFile();
@@ -270,6 +271,20 @@ void TestReplayWindows::unusableSettingsFile() {
     QVERIFY(rig_.dialogs.messages.isEmpty());
     rig_.session.reset();  // the end of the run writes too
     QVERIFY(rig_.dialogs.messages.isEmpty());
+}
+
+// The steps read so far are written as the program is about to end, wherever
+// the story stands, whether or not the player ever changed the scale.
+void TestReplayWindows::theStepsReadAreKeptAsTheProgramEnds() {
+    const QString path = rig_.folder->filePath(u"settings.ini"_qs);
+    startNewGame(path);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&story(), Qt::Key_Return);
+    QVERIFY(!PlayerSettings(path).seen(2));
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    const PlayerSettings written(path);
+    QVERIFY(written.seen(1));
+    QVERIFY(written.seen(2));
+    QVERIFY(!written.seen(3));
 }
 
 QTEST_MAIN(TestReplayWindows)
