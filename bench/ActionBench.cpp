@@ -131,7 +131,7 @@ class BenchGame {
         if (afterIdleWork)
             while (!session.screens().builtAhead()) QApplication::processEvents();
         session.flow().StartNewGame();
-        while (session.state().StoryStep < PlayStep - 1) session.flow().AdvanceStory();
+        while (session.state().StoryStep < PlayStep - 1) session.flow().reading().Advance();
         QApplication::processEvents();
     }
 
@@ -141,7 +141,7 @@ class BenchGame {
     // of the rounds: the hour of two places with somebody, the first person stocked.
     bool openEveryScreen(Recorder& recorder) {
         recorder.time("last story step → play (town made, main screen)",
-                      [&] { session.flow().AdvanceStory(); });
+                      [&] { session.flow().reading().Advance(); });
         stage = FindStage(session.state());
         if (stage.hour < 0) {
             std::fprintf(stderr, "no hour with two people to meet in this world\n");

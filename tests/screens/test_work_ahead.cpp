@@ -87,7 +87,7 @@ Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
     session.Start();
     if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
     session.flow().StartNewGame();
-    while (state.StoryStep < PlayStep) session.flow().AdvanceStory();
+    while (state.StoryStep < PlayStep) session.flow().reading().Advance();
     played.frames << Seen(run);
     QTemporaryDir saved;
     const DataFiles files{QDir(saved.path())};
@@ -180,7 +180,7 @@ void TestWorkAhead::theStepsReadAreWrittenOncePlayShows() {
         else
             QVERIFY(run.session.flow().StartUp());
         run.session.flow().StartNewGame();
-        while (run.session.state().StoryStep < PlayStep) run.session.flow().AdvanceStory();
+        while (run.session.state().StoryStep < PlayStep) run.session.flow().reading().Advance();
         if (shown) {
             QVERIFY(!PlayerSettings(run.settings.path()).seen(PlayStep - 1));
             for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();

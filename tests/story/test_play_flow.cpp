@@ -278,7 +278,7 @@ class TestPlayFlow : public QObject {
         rig.flow.StartNewGame();
         rig.flow.ClockTick();  // the story: no clock yet
         QCOMPARE(rig.view.statusText(Status::Clock), QString());
-        while (rig.state.StoryStep != PlayStep) rig.flow.AdvanceStory();
+        while (rig.state.StoryStep != PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.statusText(Status::Clock), u"14:05（12～15時）"_qs);
 
         const QStringList log = rig.view.log;
@@ -812,7 +812,7 @@ class TestPlayFlow : public QObject {
             QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
         }
 
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(int(rig.state.StoryStep), EndingStep + 1);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 1).text);
@@ -942,7 +942,7 @@ class TestPlayFlow : public QObject {
             rig.flow.NextPerson();
             rig.flow.PreviousPerson();
             rig.flow.BackFromPersonalData();
-            rig.flow.AdvanceStory();
+            rig.flow.reading().Advance();
             rig.flow.StartNewGame();
             rig.flow.ContinueGame();
             inside = false;
