@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "storage/PlayerSettings.h"
+
 namespace {
 
-constexpr double SmallestScale = 1.0;
-constexpr double LargestScale = 4.0;
+constexpr double SmallestScale = PlayerSettings::MinScale;
+constexpr double LargestScale = PlayerSettings::MaxScale;
 
 // Options of Qt's application objects that take a value.
 constexpr const char* ToolkitOptionsWithValue[] = {"platform",        "platformpluginpath",

@@ -134,7 +134,7 @@ class BenchGame {
         session.flow().StartNewGame();
         if (afterIdleWork)
             while (!session.screens().builtAhead()) QApplication::processEvents();
-        while (session.state().StoryStep < PlayStep - 1) session.flow().AdvanceStory();
+        while (session.state().StoryStep < PlayStep - 1) session.flow().reading().Advance();
         QApplication::processEvents();
     }
 
@@ -144,7 +144,7 @@ class BenchGame {
     // of the rounds: the hour of two places with somebody, the first person stocked.
     bool openEveryScreen(Recorder& recorder) {
         recorder.time("last story step → play (town made, main screen)",
-                      [&] { session.flow().AdvanceStory(); });
+                      [&] { session.flow().reading().Advance(); });
         stage = FindStage(session.state());
         if (stage.hour < 0) {
             std::fprintf(stderr, "no hour with two people to meet in this world\n");

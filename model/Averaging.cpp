@@ -5,17 +5,6 @@
 
 #include "model/GameState.h"
 
-namespace {
-
-// How a value's label changes when the value goes from before to after.
-LabelColour Transition(int before, int after) {
-    if (before != BalancedValue && after == BalancedValue) return LabelColour::Balanced;
-    if (before == BalancedValue && after != BalancedValue) return LabelColour::Unbalanced;
-    return LabelColour::Unchanged;
-}
-
-}  // namespace
-
 AveragingResult AverageTrait(GameState& s) {
     AveragingResult result;
     if (s.FacingPerson == s.StockedPerson) {
@@ -31,9 +20,7 @@ AveragingResult AverageTrait(GameState& s) {
 
     int& front = s.PersonTable[*s.FacingPerson].traits[trait];
     int& stock = s.PersonTable[*s.StockedPerson].traits[trait];
-    const int a = front;
-    const int b = stock;
-    const int sum = a + b;
+    const int sum = front + stock;
     front = sum - sum / 2;  // the person in front takes the odd point
     stock = sum - front;
     RecountFixesLeft(s);
@@ -43,7 +30,5 @@ AveragingResult AverageTrait(GameState& s) {
     result.trait = trait;
     result.frontValue = front;
     result.stockValue = stock;
-    result.frontColour = Transition(a, front);
-    result.stockColour = Transition(b, stock);
     return result;
 }

@@ -5,22 +5,18 @@
 
 struct GameState;
 
-// What a trait label should do with its background after an averaging.
-enum class LabelColour { Unchanged, Balanced, Unbalanced };
-
 // Why an averaging was not carried out: the person in front is the stocked
 // one, or nobody is stocked.
 enum class AveragingRefusal { None, SamePerson, NoPartner };
 
-// What the averaging screen needs to show the result on its two rows.
+// What the averaging screen needs to show the result on its two rows (a value
+// of 50 shows as balanced there, whatever it was before).
 struct AveragingResult {
     bool carriedOut = false;  // false: nothing changed
     AveragingRefusal refusal = AveragingRefusal::None;
     int trait = -1;      // k = ChosenField − 2, the row of both labels
     int frontValue = 0;  // new value of Label目の前(k)
     int stockValue = 0;  // new value of Labelストック(k)
-    LabelColour frontColour = LabelColour::Unchanged;
-    LabelColour stockColour = LabelColour::Unchanged;
 };
 
 // Averages trait ChosenField of FacingPerson and StockedPerson; the odd point

@@ -175,9 +175,18 @@ bool BeforeASkillSuffix(const Boundary& b) {
 }
 
 // The て or で of a verb (起き／ています), but not できる, which is a verb of its
-// own (発明が／できる).
+// own (発明が／できる). A verb's で with くる after it reads as できる too
+// (呼ん／できた): a phrase of a kanji and its kana ending in ん or い is a verb's
+// stem, and its で stays with it.
 bool BeforeATeForm(const Boundary& b) {
-    return (b.after == U'て' || b.after == U'で') && !b.rest.startsWith(u"でき");
+    if (b.after == U'て') return true;
+    if (b.after != U'で') return false;
+    if (!b.rest.startsWith(u"でき")) return true;
+    const QStringView phrase = QStringView(b.paragraph).sliced(b.previous, b.at - b.previous);
+    const bool verbStem = (b.before == U'ん' || b.before == U'い') &&
+                          std::any_of(phrase.begin(), phrase.end(),
+                                      [](QChar c) { return c.script() == QChar::Script_Han; });
+    return verbStem;
 }
 
 // The verb that helps after て or で: 起きて／しまう, 知って／いる, 置いて／おく,

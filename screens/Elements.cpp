@@ -141,6 +141,15 @@ GameButton::GameButton(const QString& text, QWidget* parent) : QPushButton(text,
     setAutoDefault(false);
 }
 
+GameButton* MakeButton(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                       const QString& toolTip) {
+    auto* button = new GameButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setToolTip(toolTip);
+    return button;
+}
+
 void GameButton::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !event->isAutoRepeat()) {

@@ -91,6 +91,11 @@ class GameButton final : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A screen's button, named and placed in its layout, with its caption and the
+// tooltip that says what it does; a screen reader reads the caption.
+GameButton* MakeButton(QWidget* parent, const QString& name, QRect geometry, const QString& text,
+                       const QString& toolTip = {});
+
 // The focus ring of a small control on the device's dark panel, drawn round the
 // control by margin pixels, where it crosses none of the control's own picture
 // (the emblem's gold rim): shown only while the control has the keyboard and

@@ -105,13 +105,6 @@ QString indexed(const QString& name, int k) {
     return name + u'(' + QString::number(k) + u')';
 }
 
-QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-                    const QString& toolTip = {}) {
-    auto* b = named(new GameButton(text, parent), name, geometry);
-    b->setToolTip(toolTip);
-    return b;
-}
-
 QLabel* label(QWidget* parent, const QString& name, QRect geometry, const QString& text = {},
               Qt::Alignment alignment = Qt::AlignHCenter) {
     auto* l = named(new QLabel(parent), name, geometry);
@@ -237,10 +230,10 @@ void ScreenPage::installMenuBar(QMenuBar* menuBar) {
 Formタイトル画面::Formタイトル画面(QWidget* window)
     : ScreenPage(u"Formタイトル画面"_qs, std::nullopt, QColor(128, 128, 128), window) {
     QWidget* c = client();
-    Commandつづきから = button(c, u"Commandつづきから"_qs, {208, 272, 97, 20}, u"つづきから"_qs,
-                               u"続きからプレイします"_qs);
-    Commandはじめから = button(c, u"Commandはじめから"_qs, {96, 272, 97, 20}, u"はじめから"_qs,
-                               u"はじめからプレイします"_qs);
+    Commandつづきから = MakeButton(c, u"Commandつづきから"_qs, {208, 272, 97, 20}, u"つづきから"_qs,
+                                   u"続きからプレイします"_qs);
+    Commandはじめから = MakeButton(c, u"Commandはじめから"_qs, {96, 272, 97, 20}, u"はじめから"_qs,
+                                   u"はじめからプレイします"_qs);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_qs);
     Timer1->setInterval(250);
@@ -261,8 +254,8 @@ Formタイトル画面::Formタイトル画面(QWidget* window)
     Imageタイトル->showPicture(FirstTitleFrame);
     setAccessibleName(u"タイトル画面"_qs);
 
-    Command遊び方 = button(c, u"Command遊び方"_qs, {16, 272, 65, 20}, u"遊び方"_qs,
-                           u"遊び方を表示します（F1）"_qs);
+    Command遊び方 = MakeButton(c, u"Command遊び方"_qs, {16, 272, 65, 20}, u"遊び方"_qs,
+                               u"遊び方を表示します（F1）"_qs);
     Labelランキング = whiteLabel(c, u"Labelランキング"_qs, {}, {}, Qt::AlignLeft);
     Labelランキング->setAutoFillBackground(true);
     SetBackground(Labelランキング, QColor(0, 0, 0, 176));
@@ -353,8 +346,8 @@ Formメイン画面::Formメイン画面(QWidget* window)
     : ScreenPage(u"Formメイン画面"_qs, Pictures::Background::メイン画面, QColor(40, 44, 56),
                  window) {
     QWidget* c = client();
-    Command情報を見る = button(c, u"Command情報を見る"_qs, {304, 264, 71, 20}, u"情報を見る"_qs,
-                               u"既に見つけた対象者の情報を見ます"_qs);
+    Command情報を見る = MakeButton(c, u"Command情報を見る"_qs, {304, 264, 71, 20}, u"情報を見る"_qs,
+                                   u"既に見つけた対象者の情報を見ます"_qs);
     Combo移動 = named(new QComboBox(c), u"Combo移動"_qs, {280, 216, 111, 20});
     Combo移動->setEditable(true);
     // Typing into the field picks nothing and adds nothing.
@@ -379,8 +372,8 @@ Formメイン画面::Formメイン画面(QWidget* window)
         palette.setColor(QPalette::Text, Qt::black);
         Combo移動->setPalette(palette);
     }
-    Commandサーチ =
-        button(c, u"Commandサーチ"_qs, {304, 240, 71, 20}, u"サーチ"_qs, u"対象者を探します"_qs);
+    Commandサーチ = MakeButton(c, u"Commandサーチ"_qs, {304, 240, 71, 20}, u"サーチ"_qs,
+                               u"対象者を探します"_qs);
     Labelターン = statusLabel(c, u"Labelターン"_qs, {293, 150, 87, 12}, Qt::AlignRight);
     Label残り修正項目 = statusLabel(c, u"Label残り修正項目"_qs, {293, 128, 87, 12}, Qt::AlignRight);
     Label残り修正人数 = statusLabel(c, u"Label残り修正人数"_qs, {293, 104, 87, 12}, Qt::AlignRight);
@@ -494,20 +487,20 @@ Form平均化画面::Form平均化画面(QWidget* window)
     const QColor unbalanced = ToColor(UnbalancedColour);
     Picture目の前 = pictureBox(c, u"Picture目の前"_qs, {104, 32});
     Pictureストック = pictureBox(c, u"Pictureストック"_qs, {6, 32});
-    Commandストック = button(c, u"Commandストック"_qs, {112, 120, 71, 18}, u"ストックする"_qs,
-                             u"目の前にいる人物をストックします"_qs);
-    Command解除 =
-        button(c, u"Command解除"_qs, {16, 120, 71, 18}, u"解除する"_qs, u"ストックを解除します"_qs);
-    Command戻る =
-        button(c, u"Command戻る"_qs, {320, 272, 71, 20}, u"戻る"_qs, u"メイン画面に戻ります"_qs);
+    Commandストック = MakeButton(c, u"Commandストック"_qs, {112, 120, 71, 18}, u"ストックする"_qs,
+                                 u"目の前にいる人物をストックします"_qs);
+    Command解除 = MakeButton(c, u"Command解除"_qs, {16, 120, 71, 18}, u"解除する"_qs,
+                             u"ストックを解除します"_qs);
+    Command戻る = MakeButton(c, u"Command戻る"_qs, {320, 272, 71, 20}, u"戻る"_qs,
+                             u"メイン画面に戻ります"_qs);
     // Rows 0..4 under the faces, rows 5..14 down the right half.
     constexpr std::array<int, TraitCount> rowY{176, 200, 224, 248, 272, 2,   26, 49,
                                                73,  96,  120, 160, 184, 208, 232};
     for (int k = 0; k < TraitCount; ++k) {
         const bool left = k < 5;
         const int y = rowY[k];
-        Command1[k] =
-            button(c, indexed(u"Command1"_qs, k), {left ? 62 : 264, y, 71, 20}, TraitNames()[k]);
+        Command1[k] = MakeButton(c, indexed(u"Command1"_qs, k), {left ? 62 : 264, y, 71, 20},
+                                 TraitNames()[k]);
         Labelストック[k] =
             valueBox(c, indexed(u"Labelストック"_qs, k), {left ? 16 : 219, y, 41, 18}, unbalanced);
         Label目の前[k] =
@@ -555,12 +548,12 @@ Form情報画面::Form情報画面(QWidget* window)
     : ScreenPage(u"Form情報画面"_qs, Pictures::Background::情報画面, QColor(40, 44, 56), window) {
     QWidget* c = client();
     const QColor unbalanced = ToColor(UnbalancedColour);
-    Command次へ =
-        button(c, u"Command次へ"_qs, {342, 248, 53, 20}, u"次へ"_qs, u"次の情報を表示します"_qs);
-    Command戻る =
-        button(c, u"Command戻る"_qs, {288, 272, 107, 20}, u"戻る"_qs, u"メイン画面に戻ります"_qs);
-    Command前へ =
-        button(c, u"Command前へ"_qs, {288, 248, 53, 20}, u"前へ"_qs, u"前の情報を表示します"_qs);
+    Command次へ = MakeButton(c, u"Command次へ"_qs, {342, 248, 53, 20}, u"次へ"_qs,
+                             u"次の情報を表示します"_qs);
+    Command戻る = MakeButton(c, u"Command戻る"_qs, {288, 272, 107, 20}, u"戻る"_qs,
+                             u"メイン画面に戻ります"_qs);
+    Command前へ = MakeButton(c, u"Command前へ"_qs, {288, 248, 53, 20}, u"前へ"_qs,
+                             u"前の情報を表示します"_qs);
     Picture顔 = pictureBox(c, u"Picture顔"_qs, {6, 32});
     Label名前 = valueBox(c, u"Label名前"_qs, {128, 22, 81, 18}, White);
     Label性別 = valueBox(c, u"Label性別"_qs, {128, 46, 41, 18}, White);

@@ -34,6 +34,9 @@ GameSession::GameSession(Clock& clock, RandomSource& random, Dialogs* dialogs, D
     // The close box asks the flow: unsaved turns are asked about, and the
     // mission's completion is never cut short of its ranking entry.
     screens_.window().setCloseGuard([this] { return flow_.MayCloseWindow(); });
+    // The steps read so far are kept when the program ends, however far the story got.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
+                     [this] { flow_.reading().Save(); });
     // How to play from anywhere, but not in the middle of the mission's completion.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &screens_.window());
     help->setContext(Qt::WindowShortcut);
@@ -61,13 +64,10 @@ void GameSession::ChangeScale(int direction) {
     // Told only what was stored: a scale not written stays as it was.
     const Replacement stored = settings.chooseScale(StepScale(settings.scale(), direction));
     dialogs_.message(ScaleMessage(settings.scale(), stored));
-    // The steps read so far are kept when the program ends, however far the story got.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &screens_.window(),
-                     [this] { flow_.SaveReading(); });
 }
 
 GameSession::~GameSession() {
-    flow_.SaveReading();
+    flow_.reading().Save();
 }
 
 bool GameSession::Start() {
@@ -89,7 +89,7 @@ void GameSession::connectTitle(Formタイトル画面& title) {
 
 void GameSession::connectStory(Formイベント画面& story) {
     QObject::connect(story.Imageイベント進め, &ClickArea::clicked,
-                     [this] { flow_.AdvanceStory(); });
+                     [this] { flow_.reading().Advance(); });
     // Enter moves the story on (a held Enter only once); Ctrl held, or Tab,
     // skips what was read; Page Up and Page Down look back. Other keys do nothing.
     story.onKeyPress = [this](QKeyEvent* event) {
@@ -97,13 +97,13 @@ void GameSession::connectStory(Formイベント画面& story) {
         switch (event->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (!repeated) flow_.AdvanceStory();
+                if (!repeated) flow_.reading().Advance();
                 break;
             case Qt::Key_Control:
-                if (!repeated) flow_.HoldSkip(true);
+                if (!repeated) flow_.reading().HoldSkip(true);
                 break;
             case Qt::Key_Tab:
-                if (!repeated) flow_.ToggleSkip();
+                if (!repeated) flow_.reading().ToggleSkip();
                 break;
             case Qt::Key_PageUp:
                 flow_.HistoryBack();
@@ -116,11 +116,12 @@ void GameSession::connectStory(Formイベント画面& story) {
         }
     };
     story.onKeyRelease = [this](QKeyEvent* event) {
-        if (event->key() == Qt::Key_Control && !event->isAutoRepeat()) flow_.HoldSkip(false);
+        if (event->key() == Qt::Key_Control && !event->isAutoRepeat())
+            flow_.reading().HoldSkip(false);
     };
-    story.onFocusOut = [this] { flow_.HoldSkip(false); };
+    story.onFocusOut = [this] { flow_.reading().HoldSkip(false); };
     story.onWheel = [this](int notches) { turnHistory(notches); };
-    QObject::connect(story.Timerスキップ, &QTimer::timeout, [this] { flow_.SkipStep(); });
+    QObject::connect(story.Timerスキップ, &QTimer::timeout, [this] { flow_.reading().SkipStep(); });
 }
 
 void GameSession::turnHistory(int notches) {

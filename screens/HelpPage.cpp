@@ -26,16 +26,6 @@ QLabel* whiteOnBlack(QLabel* label, const QString& name, QRect geometry, const Q
     return label;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, QRect geometry, const QString& text,
-                    const QString& toolTip) {
-    auto* b = new GameButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setToolTip(toolTip);
-    b->setAccessibleName(text);
-    return b;
-}
-
 }  // namespace
 
 Form遊び方画面::Form遊び方画面(QWidget* window)
@@ -49,12 +39,12 @@ Form遊び方画面::Form遊び方画面(QWidget* window)
     Label見出し = whiteOnBlack(new QLabel(c), u"Label見出し"_qs, {24, 42, 353, 18}, Gold);
     Label見出し->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label本文 = whiteOnBlack(new DialogueLabel(c), u"Label本文"_qs, {24, 64, 353, 192}, Qt::white);
-    Command前へ =
-        button(c, u"Command前へ"_qs, {184, 272, 53, 20}, u"前へ"_qs, u"前のページを表示します"_qs);
-    Command次へ =
-        button(c, u"Command次へ"_qs, {240, 272, 53, 20}, u"次へ"_qs, u"次のページを表示します"_qs);
+    Command前へ = MakeButton(c, u"Command前へ"_qs, {184, 272, 53, 20}, u"前へ"_qs,
+                             u"前のページを表示します"_qs);
+    Command次へ = MakeButton(c, u"Command次へ"_qs, {240, 272, 53, 20}, u"次へ"_qs,
+                             u"次のページを表示します"_qs);
     Command戻る =
-        button(c, u"Command戻る"_qs, {304, 272, 81, 20}, u"戻る"_qs, u"元の画面に戻ります"_qs);
+        MakeButton(c, u"Command戻る"_qs, {304, 272, 81, 20}, u"戻る"_qs, u"元の画面に戻ります"_qs);
     QObject::connect(Command前へ, &QPushButton::clicked, [this] { showHelpPage(page_ - 1); });
     QObject::connect(Command次へ, &QPushButton::clicked, [this] { showHelpPage(page_ + 1); });
     QObject::connect(Command戻る, &QPushButton::clicked, [this] {

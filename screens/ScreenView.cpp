@@ -41,12 +41,6 @@ void ShowCaptioned(QLabel* value, const QLabel* caption, const QString& text) {
     value->setAccessibleName(CaptionedValue(caption->text(), text));
 }
 
-void SetColour(QLabel* label, LabelColour colour) {
-    if (colour == LabelColour::Balanced) SetBackground(label, ToColor(BalancedColour));
-    if (colour == LabelColour::Unbalanced) SetBackground(label, ToColor(UnbalancedColour));
-    if (colour != LabelColour::Unchanged) MarkBalance(label, colour == LabelColour::Balanced);
-}
-
 // A line looked back on is drawn in a warm tint, so it is never taken for what
 // was just said; a screen reader hears it described as history.
 const QColor HistoryTextColour(255, 224, 144);
@@ -249,17 +243,11 @@ void ScreenView::clearStockPanel() {
 void ScreenView::showAveragedRow(const AveragingResult& result) {
     if (result.trait < 0 || result.trait >= TraitCount) return;
     Form平均化画面& screen = screens_.averaging();
-    QLabel* stock = screen.Labelストック[result.trait];
-    QLabel* front = screen.Label目の前[result.trait];
-    SetColour(front, result.frontColour);
-    SetColour(stock, result.stockColour);
+    const QString& trait = TraitNames()[result.trait];
     stockValues_[result.trait] = result.stockValue;
     frontValues_[result.trait] = result.frontValue;
-    stock->setText(QString::number(result.stockValue));
-    front->setText(QString::number(result.frontValue));
-    const QString& trait = TraitNames()[result.trait];
-    stock->setAccessibleName(ValueSpeech(StockSide, trait, result.stockValue));
-    front->setAccessibleName(ValueSpeech(FrontSide, trait, result.frontValue));
+    FillValue(screen.Labelストック[result.trait], result.stockValue, StockSide, trait);
+    FillValue(screen.Label目の前[result.trait], result.frontValue, FrontSide, trait);
     describeRows();
     screens_.announcer().say(trait + u'　' +
                              screen.Command1[result.trait]->accessibleDescription());

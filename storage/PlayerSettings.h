@@ -27,7 +27,8 @@ class PlayerSettings {
   public:
     // The highest story step a player can read.
     static constexpr int LastStep = FinalStep;
-    // The scale the window may take; 0 means "as the desktop says".
+    // The scale the window may take, here and on the command line; 0 means "as
+    // the desktop says".
     static constexpr double MinScale = 1.0;
     static constexpr double MaxScale = 4.0;
 

@@ -16,7 +16,10 @@ GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource&
       random_(random),
       dialogs_(dialogs),
       files_(std::move(files)),
-      lock_(files_) {}
+      lock_(files_),
+      reading_(state_, view_) {
+    reading_.whenEnded({[this] { HandOverToPlay(); }, [this] { ReturnToTitle(); }});
+}
 
 void GameFlow::ShowDialogue(GameView::Speech speech) {
     const auto line = state_.StoryStep == PlayStep ? GameView::Line::Main : GameView::Line::Story;

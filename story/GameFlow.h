@@ -12,6 +12,7 @@
 #include "story/DialogueHistory.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
+#include "story/StoryReading.h"
 
 class Clock;
 class Dialogs;
@@ -21,6 +22,7 @@ class RandomSource;
 // The flow of one run, from the title to the end of the story: every action
 // of the player as a handler that reads and writes GameState, applies the
 // rules and tells the view what to show. The screens route their events here.
+// The reading of the story on its screen is a room of its own (reading()).
 //
 // Input is taken only where it belongs: the title's buttons until a game has
 // begun, the story while the story screen is up, play actions during play, and
@@ -42,28 +44,17 @@ class GameFlow {
     void ContinueGame();
     int titleAnimationStep() const { return titleAnimationStep_; }
 
-    // Story screen: a click, or Enter. While an earlier step shows, it comes
-    // back to where the story stands instead; while the story skips, it stops
-    // the skip; on the end mark, it returns to the title with the ranking.
-    void AdvanceStory();
-    // Skipping what the player has read before: Ctrl held, or Tab for on and
-    // off. One step for each firing of the view's skip timer (SkipStep), each
-    // shown with its picture; it stops at a step the player has not read, at
-    // the hand-over to play and at the end mark. Nothing to skip: nothing happens.
-    void HoldSkip(bool held);
-    void ToggleSkip();
-    void SkipStep();
-    bool skipping() const { return skipping_; }
+    // Story screen: the click or Enter that reads on (on the end mark, back to
+    // the title with the ranking), the skip through what the player read in an
+    // earlier game (Ctrl held, or Tab; one step each firing of the view's skip
+    // timer), and the steps read, kept in the player's settings.
+    StoryReading& reading() { return reading_; }
 
     // Page Up or the wheel: on the story screen the earlier steps of this
     // reading, during play the main screen's earlier lines; Page Down returns
     // towards the present. Neither moves the story on nor costs a turn.
     void HistoryBack();
     void HistoryForward();
-
-    // Stores which steps the player has read, if any are new. A write that
-    // fails is let go: it costs only the skip of those steps another time.
-    void SaveReading();
 
     // Main screen.
     void MoveToPlace(int place);
@@ -109,21 +100,10 @@ class GameFlow {
 
     // The player's settings (scale, steps read): kept in memory unless the
     // program hands in the ones of its settings file.
-    void useSettings(PlayerSettings& settings) { settings_ = &settings; }
-    PlayerSettings& settings() { return *settings_; }
+    void useSettings(PlayerSettings& settings) { reading_.useSettings(settings); }
+    PlayerSettings& settings() { return reading_.settings(); }
 
   private:
-    void StepStory();
-    void StoryScript();
-    bool onStory() const;
-    bool readBefore(int step) const;
-    bool maySkipOn() const;
-    void StartSkip();
-    void StopSkip();
-    void ShowStoryHint();
-    void ShowStoryPage(int step);
-    void LeaveStoryHistory();
-    QString StoryPicture(int step) const;
     void ReturnToTitle();
     void HandOverToPlay();
     void FillMainScreenForPlay();
@@ -148,8 +128,7 @@ class GameFlow {
     Dialogs& dialogs_;
     DataFiles files_;
     FolderLock lock_;
-    PlayerSettings ownSettings_;
-    PlayerSettings* settings_ = &ownSettings_;
+    StoryReading reading_;
     int titleAnimationStep_ = 0;
     bool gameBegun_ = false;
     bool completing_ = false;
@@ -162,15 +141,4 @@ class GameFlow {
     // A close asked for during the mission's completion, honoured once the
     // ranking entry is stored.
     bool closeRequested_ = false;
-    // The reading of the story on show: its first step (the opening's or the
-    // ending's), how many steps the player has looked back, the skip, the note.
-    int readingStart_ = 0;
-    int storyBack_ = 0;
-    bool skipping_ = false;
-    // A step the skip passed over without a word: where it stops is said.
-    bool skippedSilently_ = false;
-    QString storyHint_;
-    // The note on skipping and the history is said once a run, as it first shows.
-    bool hintSaid_ = false;
-    bool readingUnsaved_ = false;
 };

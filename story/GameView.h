@@ -62,7 +62,7 @@ class GameView {
     virtual void setLineLook(Line which, LineLook look) = 0;
     // The small note by the story's box (how to skip, the history); empty: none.
     virtual void setStoryHint(const QString& text) = 0;
-    // The timer whose firings skip through the story (SkipStep).
+    // The timer whose firings skip through the story (StoryReading::SkipStep).
     virtual void runSkipTimer(bool running) = 0;
     // The result and the ranking on the title, after a game; empty: none.
     virtual void setTitleRanking(const QString& text) = 0;

@@ -35,10 +35,8 @@ void GameFlow::CompleteMission() {
     state_.DialogueText = ending.text;
     ShowDialogue();
     SwitchScreen(GameView::Screen::Main, GameView::Screen::Story, GameView::Focus::None);
-    readingStart_ = EndingStep;
-    storyBack_ = 0;
     completing_ = false;
-    ShowStoryHint();
+    reading_.Begin(EndingStep);
 }
 
 bool GameFlow::QuitIfCloseRequested() {

@@ -66,14 +66,12 @@ void GameFlow::StartNewGame() {
     ResetForNewGame(state_, random_);
     savedTurns_ = 0;
     lines_.clear();
-    readingStart_ = 0;
-    storyBack_ = 0;
     const StoryStepText& opening = StoryStepAt(0);
     view_.showPicture(GameView::Picture::Story, opening.picture);
     SwitchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
     state_.DialogueText = opening.text;
     ShowDialogue();
-    ShowStoryHint();
+    reading_.Begin(0);
 }
 
 void GameFlow::ContinueGame() {

@@ -35,8 +35,15 @@ QProcessEnvironment HomeIn(const QString& home) {
     return env;
 }
 
-Run StartGame(const QStringList& arguments, Desktop desktop = Desktop::Offscreen) {
+// settings: what the player's settings file holds before the start (none when empty).
+Run StartGame(const QStringList& arguments, Desktop desktop = Desktop::Offscreen,
+              const QByteArray& settings = QByteArray()) {
     QTemporaryDir folder;
+    if (!settings.isEmpty()) {
+        QDir(folder.path()).mkpath(u".config/polomekia"_qs);
+        QFile file(folder.filePath(u".config/polomekia/settings.ini"_qs));
+        if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size()) return {};
+    }
     QProcess game;
     game.setWorkingDirectory(folder.path());
     QProcessEnvironment env = HomeIn(folder.path());
@@ -98,6 +105,8 @@ class TestCommandLine : public QObject {
     void helpListsTheOptions();
     void scaleSizesTheWholeGame_data();
     void scaleSizesTheWholeGame();
+    void theCommandLineScaleWinsOverTheKeptOne_data();
+    void theCommandLineScaleWinsOverTheKeptOne();
     void mistakesEndBeforeAnyWindow_data();
     void mistakesEndBeforeAnyWindow();
     void withoutADesktopItSaysSo();
@@ -149,6 +158,33 @@ void TestCommandLine::scaleSizesTheWholeGame() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, window);
     const Run run = StartGame(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(FirstFrameWindow(run.out), window);
+}
+
+void TestCommandLine::theCommandLineScaleWinsOverTheKeptOne_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("kept 3, none given")
+        << QStringList{} << QByteArray("scale=3\n") << u"1200x900@3"_qs;
+    QTest::newRow("kept 3, --scale 2")
+        << QStringList{u"--scale"_qs, u"2"_qs} << QByteArray("scale=3\n") << u"800x600@2"_qs;
+    QTest::newRow("kept 1.5, --scale 1, the smallest")
+        << QStringList{u"--scale=1"_qs} << QByteArray("scale=1.5\n") << u"400x300@1"_qs;
+    QTest::newRow("kept as the desktop says, --scale 2")
+        << QStringList{u"--scale"_qs, u"2"_qs} << QByteArray("scale=0\n") << u"800x600@2"_qs;
+    QTest::newRow("kept scale unusable, none given")
+        << QStringList{} << QByteArray("scale=9\n") << u"400x300@1"_qs;
+}
+
+// The scale the player chose in the game (kept in the settings file) is the
+// start's, unless the command line gives one: that one wins, for this start only.
+void TestCommandLine::theCommandLineScaleWinsOverTheKeptOne() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, window);
+    const Run run = StartGame(arguments, Desktop::Offscreen, settings);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(FirstFrameWindow(run.out), window);
 }

@@ -10,7 +10,6 @@
 #include "support/NewWorld.h"
 #include "support/WorldChecks.h"
 
-Q_DECLARE_METATYPE(LabelColour)
 Q_DECLARE_METATYPE(AveragingRefusal)
 
 namespace {
@@ -38,34 +37,22 @@ class TestAveraging : public QObject {
         QTest::addColumn<int>("frontAfter");
         QTest::addColumn<int>("stockAfter");
         QTest::addColumn<int>("itemsChange");
-        QTest::addColumn<LabelColour>("frontColour");
-        QTest::addColumn<LabelColour>("stockColour");
-        using C = LabelColour;
-        QTest::newRow("28 and 72 both balance")
-            << 28 << 72 << 50 << 50 << -2 << C::Balanced << C::Balanced;
-        QTest::newRow("72 and 28 both balance")
-            << 72 << 28 << 50 << 50 << -2 << C::Balanced << C::Balanced;
-        QTest::newRow("both already 50")
-            << 50 << 50 << 50 << 50 << 0 << C::Unchanged << C::Unchanged;
-        QTest::newRow("odd point to the front")
-            << 50 << 51 << 51 << 50 << 0 << C::Unbalanced << C::Balanced;
-        QTest::newRow("front 49, stock 50")
-            << 49 << 50 << 50 << 49 << 0 << C::Balanced << C::Unbalanced;
-        QTest::newRow("neither reaches 50")
-            << 0 << 7 << 4 << 3 << 0 << C::Unchanged << C::Unchanged;
-        QTest::newRow("extremes") << 100 << 0 << 50 << 50 << -2 << C::Balanced << C::Balanced;
-        QTest::newRow("odd sum near 50")
-            << 99 << 2 << 51 << 50 << -1 << C::Unchanged << C::Balanced;
+        QTest::newRow("28 and 72 both balance") << 28 << 72 << 50 << 50 << -2;
+        QTest::newRow("72 and 28 both balance") << 72 << 28 << 50 << 50 << -2;
+        QTest::newRow("both already 50") << 50 << 50 << 50 << 50 << 0;
+        QTest::newRow("odd point to the front") << 50 << 51 << 51 << 50 << 0;
+        QTest::newRow("front 49, stock 50") << 49 << 50 << 50 << 49 << 0;
+        QTest::newRow("neither reaches 50") << 0 << 7 << 4 << 3 << 0;
+        QTest::newRow("extremes") << 100 << 0 << 50 << 50 << -2;
+        QTest::newRow("odd sum near 50") << 99 << 2 << 51 << 50 << -1;
     }
-    // Both take the average, the front the odd point; counters, colours and the turn follow.
+    // Both take the average, the front the odd point; the counters and the turn follow.
     void averages() {
         QFETCH(int, front);
         QFETCH(int, stock);
         QFETCH(int, frontAfter);
         QFETCH(int, stockAfter);
         QFETCH(int, itemsChange);
-        QFETCH(LabelColour, frontColour);
-        QFETCH(LabelColour, stockColour);
 
         GameState s = Fixture();
         s.PersonTable[4].traits[Trait] = front;
@@ -84,8 +71,6 @@ class TestAveraging : public QObject {
         QCOMPARE(r.trait, Trait);
         QCOMPARE(r.frontValue, frontAfter);
         QCOMPARE(r.stockValue, stockAfter);
-        QCOMPARE(r.frontColour, frontColour);
-        QCOMPARE(r.stockColour, stockColour);
         QCOMPARE(s.ItemsLeft, items + itemsChange);
         QCOMPARE(count(4), frontCount - (front != 50) + (frontAfter != 50));
         QCOMPARE(count(7), stockCount - (stock != 50) + (stockAfter != 50));
@@ -145,7 +130,7 @@ class TestAveraging : public QObject {
     }
 
     // A long run of random averagings keeps every trait at 500, every value in 0..100 and
-    // the fix counters in step with the values; the labels' colours follow the values.
+    // the fix counters in step with the values.
     void longRandomPlayKeepsInvariants() {
         for (int seed = 1; seed <= 20; ++seed) {
             GameState s = NewWorld(seed);
@@ -164,10 +149,6 @@ class TestAveraging : public QObject {
                 if (r.carriedOut) {
                     const int a = r.frontValue, b = r.stockValue;
                     QVERIFY(a - b == 0 || a - b == 1);
-                    if (r.frontColour != LabelColour::Unchanged)
-                        QCOMPARE(r.frontColour == LabelColour::Balanced, a == 50);
-                    if (r.stockColour != LabelColour::Unchanged)
-                        QCOMPARE(r.stockColour == LabelColour::Balanced, b == 50);
                 }
                 const QString fault = WorldFault(s);
                 QVERIFY2(

@@ -23,12 +23,27 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/NewWorld.h"
+#include "support/SessionRig.h"
+#include "support/WindowElements.h"
 
 namespace {
 
 QString Name(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// What the two speakers of the window give a screen reader to say, as it reads
+// it through the accessibility interface: their names.
+QStringList Heard(QWidget& window) {
+    QStringList heard;
+    for (const char* name : {"Speaker0", "Speaker1"}) {
+        QWidget* speaker = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!speaker) return {};
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(speaker))
+            heard << iface->text(QAccessible::Name);
+    }
+    return heard;
 }
 
 // The children of a screen's client area as a screen reader lists them.
@@ -63,48 +78,45 @@ class TestAccessibility : public QObject {
     void creditAndRingContrast();
     void scaleStepsAndIsRemembered_data();
     void scaleStepsAndIsRemembered();
+    void aScaleThatCannotBeStoredIsNotKept();
 
   private:
     // Play at noon, the cat in the park where person 0 waits, person 1 stocked;
     // then a search opens the averaging screen.
     void meetSomebody();
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    FakeClock clock_;
-    std::unique_ptr<SeededRandom> random_;
-    FakeDialogs dialogs_;
-    std::unique_ptr<PlayerSettings> settings_;
-    std::unique_ptr<GameSession> session_;
+    // A session on the settings file at path, started on the title and active.
+    void reopen(const QString& settingsPath);
+
+    SessionRig rig_;
 };
 
 void TestAccessibility::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    clock_ = FakeClock();
-    dialogs_ = FakeDialogs();
-    random_ = std::make_unique<SeededRandom>(24);
-    settings_ = std::make_unique<PlayerSettings>(folder_->filePath(u"settings.ini"_qs));
-    session_ = std::make_unique<GameSession>(clock_, *random_, &dialogs_,
-                                             DataFiles(QDir(folder_->path())), settings_.get());
-    QVERIFY(session_->Start());
+    rig_.reset(24);
+    reopen(rig_.folder->filePath(u"settings.ini"_qs));
+}
+
+void TestAccessibility::reopen(const QString& settingsPath) {
+    QVERIFY(rig_.open(settingsPath).Start());
     // Keys and shortcuts reach only the active window.
-    session_->screens().window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&session_->screens().window()));
+    rig_.session->screens().window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig_.session->screens().window()));
 }
 
 void TestAccessibility::cleanup() {
-    session_.reset();
+    rig_.close();
 }
 
 void TestAccessibility::meetSomebody() {
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     state = NewWorld(24);
     const int park = PlaceIndex(u"公園"_qs);
     for (PersonId& cell : state.PlaceSchedule[park]) cell = 0;
     state.CurrentPlace = PlaceIndex(u"公園"_qs);
     state.StockedPerson = 1;
-    Screens& screens = session_->screens();
+    Screens& screens = rig_.session->screens();
     ShowPage(screens, screens.main());
-    session_->flow().SearchPlace();
+    rig_.session->flow().SearchPlace();
     QCOMPARE(screens.window().page(), &screens.averaging());
 }
 
@@ -112,9 +124,9 @@ void TestAccessibility::meetSomebody() {
 // every screen, with people shown; each screen is named by what it is for.
 void TestAccessibility::everyFocusableControlIsNamed() {
     meetSomebody();
-    Screens& screens = session_->screens();
-    session_->flow().ReturnToMainScreen();
-    session_->flow().OpenPersonalData();
+    Screens& screens = rig_.session->screens();
+    rig_.session->flow().ReturnToMainScreen();
+    rig_.session->flow().OpenPersonalData();
     for (QWidget* page : BuildAllScreens(screens)) {
         QVERIFY(!Name(page).isEmpty());
         QVERIFY2(Name(page) != u"ポロメキア"_qs, qPrintable(page->objectName()));
@@ -126,17 +138,17 @@ void TestAccessibility::everyFocusableControlIsNamed() {
         }
     }
     QCOMPARE(Name(screens.averaging().Picture目の前),
-             u"目の前の人物の顔　"_qs + session_->state().PersonTable[0].name);
+             u"目の前の人物の顔　"_qs + rig_.session->state().PersonTable[0].name);
     QCOMPARE(Name(screens.averaging().Pictureストック),
-             u"ストックの人物の顔　"_qs + session_->state().PersonTable[1].name);
-    QVERIFY(Name(&screens.averaging()).contains(session_->state().PersonTable[0].name));
+             u"ストックの人物の顔　"_qs + rig_.session->state().PersonTable[1].name);
+    QVERIFY(Name(&screens.averaging()).contains(rig_.session->state().PersonTable[0].name));
 }
 
 // All thirty values name their side and trait, and a balanced one says so in words.
 void TestAccessibility::averagingValuesSayTheirTrait() {
     meetSomebody();
-    Form平均化画面& screen = session_->screens().averaging();
-    const GameState& state = session_->state();
+    Form平均化画面& screen = rig_.session->screens().averaging();
+    const GameState& state = rig_.session->state();
     for (int k = 0; k < TraitCount; ++k) {
         for (const auto& [labels, side, person] :
              {std::tuple{screen.Labelストック, u"ストック"_qs, 1},
@@ -147,14 +159,14 @@ void TestAccessibility::averagingValuesSayTheirTrait() {
             QCOMPARE(Name(labels[k]), expected);
         }
     }
-    session_->flow().ReleaseStock();
+    rig_.session->flow().ReleaseStock();
     QCOMPARE(Name(screen.Labelストック[3]), u"ストック、"_qs + TraitNames()[3] + u"、なし"_qs);
 }
 
 // Moving through the trait buttons, each tells both values of its trait, also after averaging.
 void TestAccessibility::traitButtonsSayBothValues() {
     meetSomebody();
-    Form平均化画面& screen = session_->screens().averaging();
+    Form平均化画面& screen = rig_.session->screens().averaging();
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(screen.Command1[2]);
     const auto expected = [&] {
         const auto part = [](const QString& side, const QString& value) {
@@ -169,14 +181,14 @@ void TestAccessibility::traitButtonsSayBothValues() {
     QVERIFY(screen.Label目の前[2]->text() != before ||
             before.toInt() == screen.Labelストック[2]->text().toInt());
     QCOMPARE(button->text(QAccessible::Description), expected());
-    QCOMPARE(session_->screens().announcer().lastText(), TraitNames()[2] + u'　' + expected());
+    QCOMPARE(rig_.session->screens().announcer().lastText(), TraitNames()[2] + u'　' + expected());
 }
 
 // A screen reader reads the averaging screen row by row (stock value, trait,
 // value in front) and the personal-data screen caption before value.
 void TestAccessibility::readingFollowsTheScreen() {
     meetSomebody();
-    Form平均化画面& averaging = session_->screens().averaging();
+    Form平均化画面& averaging = rig_.session->screens().averaging();
     const QList<QObject*> order = ReadingOrder(averaging);
     QVERIFY(order.indexOf(averaging.Label1) < order.indexOf(averaging.Label2));
     for (int k = 0; k < TraitCount; ++k) {
@@ -188,9 +200,9 @@ void TestAccessibility::readingFollowsTheScreen() {
     QCOMPARE(order.size(),
              averaging.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
 
-    session_->flow().ReturnToMainScreen();
-    session_->flow().OpenPersonalData();
-    Form情報画面& personal = session_->screens().personal();
+    rig_.session->flow().ReturnToMainScreen();
+    rig_.session->flow().OpenPersonalData();
+    Form情報画面& personal = rig_.session->screens().personal();
     const QList<QObject*> reading = ReadingOrder(personal);
     for (QLabel* caption : personal.Label1) QVERIFY(!reading.contains(caption));
     for (int k = 0; k < TraitCount; ++k) {
@@ -204,10 +216,10 @@ void TestAccessibility::readingFollowsTheScreen() {
 // its caption, as the eye takes them together; the captions alone are not read.
 void TestAccessibility::valuesAreReadWithTheirCaptions() {
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
-    const GameState& state = session_->state();
-    session_->flow().MoveToPlace(PlaceIndex(u"コンビニ"_qs));
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
+    const GameState& state = rig_.session->state();
+    rig_.session->flow().MoveToPlace(PlaceIndex(u"コンビニ"_qs));
     QCOMPARE(Name(main.Label場所), u"場所　コンビニ"_qs);
     QCOMPARE(Name(main.Labelストック), u"ストック　"_qs + state.PersonTable[1].name);
     QCOMPARE(Name(main.Label残り修正人数),
@@ -217,39 +229,48 @@ void TestAccessibility::valuesAreReadWithTheirCaptions() {
     const QList<QObject*> mainReading = ReadingOrder(main);
     for (QLabel* caption : main.Label1) QVERIFY(!mainReading.contains(caption));
 
-    session_->flow().OpenPersonalData();
-    Form情報画面& personal = session_->screens().personal();
+    rig_.session->flow().OpenPersonalData();
+    Form情報画面& personal = rig_.session->screens().personal();
     const Person& person = state.PersonTable[0];
     QCOMPARE(Name(personal.Label名前), u"名前　"_qs + person.name);
     QCOMPARE(Name(personal.Label性別), u"性別　"_qs + GenderText(person.gender));
     const auto boxes = personal.scheduleBoxes();
     QCOMPARE(Name(boxes[4]), u"12～15時　公園"_qs);
-    session_->flow().BackFromPersonalData();
+    rig_.session->flow().BackFromPersonalData();
     QCOMPARE(Name(boxes[0]), u"1～3時　--"_qs);
 }
 
-// Two texts said in one action are both spoken, in order, as one utterance; an
+// Two texts said in one action are both spoken, in order, as one utterance: the
+// name a screen reader reads from the speaker holds both, not only the last. An
 // answer takes neither the keyboard nor the screen reader's focus, so "where am
 // I" names the control the player is on.
 void TestAccessibility::answersLeaveTheFocusWhereItIs() {
-    Announcer& announcer = session_->screens().announcer();
+    Announcer& announcer = rig_.session->screens().announcer();
     announcer.say(u"一つ目"_qs);
     announcer.say(u"二つ目"_qs);
     QCoreApplication::processEvents();
     QCOMPARE(announcer.utterances().last(), u"一つ目　二つ目"_qs);
+    QVERIFY(Heard(rig_.session->screens().window()).contains(u"一つ目　二つ目"_qs));
+    // The next action is an utterance of its own, on the other speaker.
+    announcer.say(u"三つ目"_qs);
+    QCoreApplication::processEvents();
+    QStringList heard = Heard(rig_.session->screens().window());
+    heard.sort();
+    QCOMPARE(heard, (QStringList{u"一つ目　二つ目"_qs, u"三つ目"_qs}));
 
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
     main.Commandサーチ->setFocus();
-    session_->state().CurrentPlace = PlaceIndex(u"コンビニ"_qs);
-    for (PersonId& cell : session_->state().PlaceSchedule[PlaceIndex(u"コンビニ"_qs)]) cell.reset();
+    rig_.session->state().CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+    for (PersonId& cell : rig_.session->state().PlaceSchedule[PlaceIndex(u"コンビニ"_qs)])
+        cell.reset();
     QTest::keyClick(main.Commandサーチ, Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(announcer.utterances().last(), NobodyHereMessage);
     QCOMPARE(QApplication::focusWidget(), main.Commandサーチ);
     QWidget* speaker = nullptr;
-    for (QWidget* w : session_->screens().window().findChildren<QWidget*>())
+    for (QWidget* w : rig_.session->screens().window().findChildren<QWidget*>())
         if (w->accessibleName() == NobodyHereMessage) speaker = w;
     QVERIFY(speaker);
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(speaker);
@@ -262,8 +283,8 @@ void TestAccessibility::answersLeaveTheFocusWhereItIs() {
 // screen reader has the cat think aloud.
 void TestAccessibility::emblemIsAButton() {
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
     QAccessibleInterface* emblem = QAccessible::queryAccessibleInterface(main.Image独り言);
     QCOMPARE(emblem->role(), QAccessible::Button);
     QAccessibleActionInterface* actions = emblem->actionInterface();
@@ -277,11 +298,11 @@ void TestAccessibility::emblemIsAButton() {
 // Num Lock) is the screen reader's and changes nothing.
 void TestAccessibility::keypadPagingIsTheScreenReaders() {
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
-    session_->flow().NextSaying();
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
+    rig_.session->flow().NextSaying();
     const QString first = main.Label台詞->text();
-    session_->flow().NextSaying();
+    rig_.session->flow().NextSaying();
     const QString second = main.Label台詞->text();
     QTest::keyClick(main.Commandサーチ, Qt::Key_PageUp, Qt::KeypadModifier);
     QCOMPARE(main.Label台詞->text(), second);
@@ -292,14 +313,14 @@ void TestAccessibility::keypadPagingIsTheScreenReaders() {
 // The title's result after a game is the ranking label's own name: what the
 // screen reader says as the keyboard comes to it.
 void TestAccessibility::theResultIsReadOnTheTitle() {
-    Formタイトル画面& title = session_->screens().title();
+    Formタイトル画面& title = rig_.session->screens().title();
     title.showRanking(u"今回の記録:120ターン\r\n１位:たま:120ターン"_qs);
     QCOMPARE(Name(title.Labelランキング), u"今回の記録:120ターン\r\n１位:たま:120ターン"_qs);
 }
 
 // The help page is read out as it opens and at every page turned.
 void TestAccessibility::helpPagesAreSpoken() {
-    Screens& screens = session_->screens();
+    Screens& screens = rig_.session->screens();
     screens.ShowHelp();
     QCoreApplication::processEvents();
     Form遊び方画面& help = screens.help();
@@ -325,7 +346,7 @@ void TestAccessibility::creditAndRingContrast() {
         const double la = luminance(a), lb = luminance(b);
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
-    Formタイトル画面& title = session_->screens().title();
+    Formタイトル画面& title = rig_.session->screens().title();
     QImage titleImage(title.size(), QImage::Format_RGB32);
     title.render(&titleImage);
     const QRect credit = title.Label1->geometry().translated(title.client()->pos());
@@ -334,8 +355,8 @@ void TestAccessibility::creditAndRingContrast() {
              qPrintable(band.name()));
 
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
     // The ring shows round the emblem once the keyboard is on it.
     ShowFocusRings();
     main.Image独り言->setFocus();
@@ -373,20 +394,20 @@ void TestAccessibility::creditAndRingContrast() {
 // The dialogue line's answers, the story's steps and averaged values are handed
 // to the screen reader as they appear.
 void TestAccessibility::answersReachTheScreenReader() {
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     state = NewWorld(24);
     const int shop = PlaceIndex(u"コンビニ"_qs);
     for (PersonId& cell : state.PlaceSchedule[shop]) cell.reset();
     state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
-    ShowPage(session_->screens(), session_->screens().main());
-    QTest::keyClick(session_->screens().main().Commandサーチ, Qt::Key_Space);
-    QCOMPARE(session_->screens().announcer().lastText(), NobodyHereMessage);
+    ShowPage(rig_.session->screens(), rig_.session->screens().main());
+    QTest::keyClick(rig_.session->screens().main().Commandサーチ, Qt::Key_Space);
+    QCOMPARE(rig_.session->screens().announcer().lastText(), NobodyHereMessage);
 }
 
 // F10 opens ポロメキアメニュー from the keyboard, as on the desktop.
 void TestAccessibility::f10OpensTheMenu() {
-    Formメイン画面& main = session_->screens().main();
-    ShowPage(session_->screens(), main);
+    Formメイン画面& main = rig_.session->screens().main();
+    ShowPage(rig_.session->screens(), main);
     QVERIFY(!main.ポロメキアメニュー->isVisible());
     QTest::keyClick(main.Commandサーチ, Qt::Key_F10);
     QTRY_VERIFY(main.ポロメキアメニュー->isVisible());
@@ -397,8 +418,8 @@ void TestAccessibility::f10OpensTheMenu() {
 // The emblem follows 情報を見る in the tab order and says a saying on Enter or Space.
 void TestAccessibility::emblemIsLastTabStopAndSpeaks() {
     meetSomebody();
-    session_->flow().ReturnToMainScreen();
-    Formメイン画面& main = session_->screens().main();
+    rig_.session->flow().ReturnToMainScreen();
+    Formメイン画面& main = rig_.session->screens().main();
     main.Command情報を見る->setFocus();
     QTest::keyClick(main.Command情報を見る, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), main.Image独り言);
@@ -406,7 +427,7 @@ void TestAccessibility::emblemIsLastTabStopAndSpeaks() {
         main.Label台詞->clear();
         QTest::keyClick(main.Image独り言, key);
         QVERIFY(!main.Label台詞->text().isEmpty());
-        QCOMPARE(session_->screens().announcer().lastText(), main.Label台詞->text());
+        QCOMPARE(rig_.session->screens().announcer().lastText(), main.Label台詞->text());
     }
 }
 
@@ -414,7 +435,7 @@ void TestAccessibility::emblemIsLastTabStopAndSpeaks() {
 // by at least 3:1, so they part in greyscale.
 void TestAccessibility::balancedValueIsBold() {
     meetSomebody();
-    Form平均化画面& screen = session_->screens().averaging();
+    Form平均化画面& screen = rig_.session->screens().averaging();
     for (QLabel* value : screen.Label目の前)
         QCOMPARE(value->font().bold(), value->text() == u"50"_qs);
     const auto luminance = [](Rgb c) {
@@ -453,11 +474,51 @@ void TestAccessibility::scaleStepsAndIsRemembered() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(double, after);
-    settings_->setScale(before);
-    QTest::keyClick(&session_->screens().title(), Qt::Key(key), modifiers);
-    QCOMPARE(settings_->scale(), after);
-    QCOMPARE(PlayerSettings(settings_->path()).scale(), after);
-    QCOMPARE(dialogs_.messages, QStringList{ScaleMessage(after, Replacement::Done)});
+    rig_.settings->setScale(before);
+    QTest::keyClick(&rig_.session->screens().title(), Qt::Key(key), modifiers);
+    QCOMPARE(rig_.settings->scale(), after);
+    QCOMPARE(PlayerSettings(rig_.settings->path()).scale(), after);
+    QCOMPARE(rig_.dialogs.messages, QStringList{ScaleMessage(after, Replacement::Done)});
+}
+
+// A scale that cannot be written is not kept either: the box says the size stays
+// as it was, and it does, in memory and in what the game writes later (the steps
+// read, as the program ends, merged with what another copy wrote meanwhile).
+void TestAccessibility::aScaleThatCannotBeStoredIsNotKept() {
+    const QString folder = rig_.folder->filePath(u"config"_qs);
+    const QString path = folder + u"/settings.ini"_qs;
+    QVERIFY(QDir().mkpath(folder));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("scale=1.5\n");
+    kept.close();
+    reopen(path);
+    QCOMPARE(rig_.settings->scale(), 1.5);
+    // The settings' folder gives way to a file: nothing can be written there.
+    const QString away = rig_.folder->filePath(u"away"_qs);
+    QVERIFY(QDir().rename(folder, away));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QTest::keyClick(&rig_.session->screens().title(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(rig_.dialogs.messages, QStringList{ScaleMessage(1.5, Replacement::NotDone)});
+    QCOMPARE(rig_.settings->scale(), 1.5);
+
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(away, folder));
+    // Meanwhile another copy of the game keeps a scale of its own choosing.
+    QVERIFY(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write("scale=3\n");
+    kept.close();
+    Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
+    QTest::keyClick(&rig_.session->screens().story(), Qt::Key_Return);
+    QTest::keyClick(&rig_.session->screens().story(), Qt::Key_Return);
+    QVERIFY(rig_.settings->seen(1));
+    rig_.session.reset();  // the end of the run stores the steps read
+    const PlayerSettings written(path);
+    QVERIFY(written.seen(1));
+    QCOMPARE(written.scale(), 3.0);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -13,6 +13,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/SessionRig.h"
 #include "support/WindowElements.h"
 
 #ifndef Q_MOC_RUN
@@ -100,40 +101,32 @@ class TestGameWindows : public QObject {
     void startAndReachPlay();
     void walkTheStory();
     void searchWherePersonIs();
-    Formメイン画面& main() { return session_->screens().main(); }
+    Formメイン画面& main() { return rig_.session->screens().main(); }
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    FakeClock clock_;
-    std::unique_ptr<SeededRandom> random_;
-    FakeDialogs dialogs_;
-    std::unique_ptr<GameSession> session_;
+    SessionRig rig_;
 };
 
 void TestGameWindows::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    clock_ = FakeClock();
-    dialogs_ = FakeDialogs();
-    random_ = std::make_unique<SeededRandom>(20261212);
-    session_ = std::make_unique<GameSession>(clock_, *random_, &dialogs_,
-                                             DataFiles(QDir(folder_->path())));
+    rig_.reset(20261212);
+    QVERIFY(rig_.folder->isValid());
+    rig_.open();
 }
 
 void TestGameWindows::cleanup() {
-    session_.reset();
+    rig_.close();
 }
 
 void TestGameWindows::startAndReachPlay() {
-    session_->Start();
-    Click(session_->screens().title(), u"Commandはじめから"_qs);
+    rig_.session->Start();
+    Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
     walkTheStory();
 }
 
 // Clicks and Enter, in turn, to the end of the opening.
 void TestGameWindows::walkTheStory() {
-    Formイベント画面& story = session_->screens().story();
-    while (session_->state().StoryStep < PlayStep) {
-        if (session_->state().StoryStep % 2)
+    Formイベント画面& story = rig_.session->screens().story();
+    while (rig_.session->state().StoryStep < PlayStep) {
+        if (rig_.session->state().StoryStep % 2)
             Click(story, u"Imageイベント進め"_qs);
         else
             QTest::keyClick(&story, Qt::Key_Return);
@@ -142,17 +135,17 @@ void TestGameWindows::walkTheStory() {
 
 // The start button has the focus from the start, so Enter begins a new game.
 void TestGameWindows::enterRightAfterStartStartsANewGame() {
-    session_->Start();
-    Formタイトル画面& title = session_->screens().title();
+    rig_.session->Start();
+    Formタイトル画面& title = rig_.session->screens().title();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     // The window's focus, which the keyboard reaches once the desktop activates it.
-    QWidget* focus = session_->screens().window().focusWidget();
+    QWidget* focus = rig_.session->screens().window().focusWidget();
     QCOMPARE(focus, Element<QWidget>(title, u"Commandはじめから"_qs));
     QTest::keyClick(focus, Qt::Key_Return);
-    Formイベント画面& story = session_->screens().story();
+    Formイベント画面& story = rig_.session->screens().story();
     QVERIFY(story.isVisible());
     QVERIFY(!title.isVisible());
-    QCOMPARE(session_->state().StoryStep, 0);
+    QCOMPARE(rig_.session->state().StoryStep, 0);
     QCOMPARE(Element<PictureImage>(story, u"Imageイベント"_qs)->key(), u"オープニング1"_qs);
     QVERIFY(!Element<QLabel>(story, u"Label台詞"_qs)->text().isEmpty());
 }
@@ -160,25 +153,25 @@ void TestGameWindows::enterRightAfterStartStartsANewGame() {
 // Clicks and Enter walk the story; other keys do nothing; at step 45 the main
 // screen opens in the story's place in the same window, with the greeting.
 void TestGameWindows::theStoryLeadsToTheMainScreen() {
-    session_->Start();
-    Click(session_->screens().title(), u"Commandはじめから"_qs);
-    Formイベント画面& story = session_->screens().story();
-    GameWindow& window = session_->screens().window();
+    rig_.session->Start();
+    Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
+    Formイベント画面& story = rig_.session->screens().story();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(137, 91);  // the player drags the window
     const QPoint dragged = window.pos();
     QCOMPARE(window.focusWidget(), &story);  // the story reads the keys
     QTest::keyClick(&story, Qt::Key_Space);
     QTest::keyClick(&story, Qt::Key_A);
-    QCOMPARE(session_->state().StoryStep, 0);
+    QCOMPARE(rig_.session->state().StoryStep, 0);
     // A held Enter repeats its key press: only the first one moves the story on.
     for (bool repeated : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs, repeated);
         QCoreApplication::sendEvent(window.focusWidget(), &press);
     }
-    QCOMPARE(session_->state().StoryStep, 1);
+    QCOMPARE(rig_.session->state().StoryStep, 1);
     walkTheStory();
-    QCOMPARE(session_->state().StoryStep, PlayStep);
+    QCOMPARE(rig_.session->state().StoryStep, PlayStep);
     QVERIFY(main().isVisible());
     QVERIFY(!story.isVisible());
     QCOMPARE(window.page(), &main());
@@ -201,8 +194,8 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QTest::keyClick(places, Qt::Key_Return);
     TypeWithInputMethod(places->lineEdit(), u"パート"_qs);
     QTest::keyClick(places, Qt::Key_Return);
-    QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"公園"_qs);
-    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(PlaceNames()[rig_.session->state().CurrentPlace], u"公園"_qs);
+    QCOMPARE(rig_.session->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
     // The list stands where the cat is.
     const int park = PlaceIndex(u"公園"_qs);
@@ -210,24 +203,24 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     // Nor do the arrow and page keys on the closed list, nor the wheel.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
         QTest::keyClick(places, key);
-    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(rig_.session->state().TurnCount, 0);
     QCOMPARE(places->currentIndex(), park);
     QWheelEvent wheel(QPointF(10, 10), places->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(places, &wheel);
-    QCOMPARE(session_->state().TurnCount, 0);
+    QCOMPARE(rig_.session->state().TurnCount, 0);
     QCOMPARE(places->currentIndex(), park);
     // A pick from the list does move the cat.
     PickPlace(places, u"カフェ"_qs);
-    QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"カフェ"_qs);
-    QCOMPARE(session_->state().TurnCount, 1);
+    QCOMPARE(PlaceNames()[rig_.session->state().CurrentPlace], u"カフェ"_qs);
+    QCOMPARE(rig_.session->state().TurnCount, 1);
     // From a place in the middle of the list, each key would have somewhere to go.
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown}) {
         QTest::keyClick(places, key);
-        QCOMPARE(PlaceNames()[session_->state().CurrentPlace], u"カフェ"_qs);
+        QCOMPARE(PlaceNames()[rig_.session->state().CurrentPlace], u"カフェ"_qs);
         QCOMPARE(places->currentText(), u"カフェ"_qs);
     }
-    QCOMPARE(session_->state().TurnCount, 1);
+    QCOMPARE(rig_.session->state().TurnCount, 1);
 }
 
 void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing_data() {
@@ -246,13 +239,13 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
     QVERIFY(QTest::qWaitForWindowActive(&main()));
     if (QApplication::activeWindow() != main().window())
         QSKIP("this display gives no window the keyboard (a compositor without a seat)");
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
 
     places->setFocus(Qt::OtherFocusReason);
     QVERIFY(places->hasFocus());
     TypeWithInputMethod(places->lineEdit(), u"コンビニ"_qs);
-    const PersonId inThePark = state.PlaceSchedule[0][CurrentSlot(clock_)];
+    const PersonId inThePark = state.PlaceSchedule[0][CurrentSlot(rig_.clock)];
     if (bySearch)
         Click(main(), u"Commandサーチ"_qs);
     else
@@ -263,7 +256,7 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
     QCOMPARE(state.TurnCount, bySearch ? 1 : 0);
     if (bySearch && inThePark) {
         QCOMPARE(state.FacingPerson, inThePark);
-        Click(session_->screens().averaging(), u"Command戻る"_qs);
+        Click(rig_.session->screens().averaging(), u"Command戻る"_qs);
     }
 
     main().activateWindow();
@@ -284,9 +277,9 @@ void TestGameWindows::enterPressesTheFocusedButton() {
     startAndReachPlay();
     QPushButton* search = Element<QPushButton>(main(), u"Commandサーチ"_qs);
     search->setFocus();
-    const int before = session_->state().TurnCount;
+    const int before = rig_.session->state().TurnCount;
     QTest::keyClick(search, Qt::Key_Return);
-    QCOMPARE(session_->state().TurnCount, before + 1);
+    QCOMPARE(rig_.session->state().TurnCount, before + 1);
 }
 
 // Only the title is built at start; a player who acts before the game had an idle
@@ -295,11 +288,11 @@ void TestGameWindows::enterPressesTheFocusedButton() {
 void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
     const auto built = [this] {
         QStringList names;
-        for (QWidget* screen : session_->screens().all()) names << screen->objectName();
+        for (QWidget* screen : rig_.session->screens().all()) names << screen->objectName();
         return names;
     };
-    const auto visible = [this] { return session_->screens().visibleScreen()->objectName(); };
-    session_->Start();
+    const auto visible = [this] { return rig_.session->screens().visibleScreen()->objectName(); };
+    rig_.session->Start();
     QStringList expected{u"Formタイトル画面"_qs};
     QCOMPARE(built(), expected);
 
@@ -314,14 +307,14 @@ void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
     expected << u"Form平均化画面"_qs;
     QCOMPARE(built(), expected);
     QCOMPARE(visible(), u"Form平均化画面"_qs);
-    Click(*session_->screens().visibleScreen(), u"Command戻る"_qs);
+    Click(*rig_.session->screens().visibleScreen(), u"Command戻る"_qs);
     QCOMPARE(visible(), u"Formメイン画面"_qs);
 
     Click(main(), u"Command情報を見る"_qs);
     expected << u"Form情報画面"_qs;
     QCOMPARE(built(), expected);
     QCOMPARE(visible(), u"Form情報画面"_qs);
-    Click(*session_->screens().visibleScreen(), u"Command戻る"_qs);
+    Click(*rig_.session->screens().visibleScreen(), u"Command戻る"_qs);
     QCOMPARE(visible(), u"Formメイン画面"_qs);
 }
 
@@ -334,8 +327,8 @@ void TestGameWindows::screensAreBuiltWhenFirstNeeded() {
 void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     WindowWatch watch;
     startAndReachPlay();
-    GameState& state = session_->state();
-    Form平均化画面& averaging = session_->screens().averaging();
+    GameState& state = rig_.session->state();
+    Form平均化画面& averaging = rig_.session->screens().averaging();
     QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
 
     // Where and when each person can be met: their first appointment.
@@ -343,7 +336,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
         for (int place = 0; place < PlaceCount; ++place)
             for (int slot = 0; slot < SlotCount; ++slot)
                 if (state.PlaceSchedule[place][slot] == person) {
-                    clock_.hourValue = 3 * slot + 1;
+                    rig_.clock.hourValue = 3 * slot + 1;
                     if (state.CurrentPlace != place) PickPlace(places, PlaceNames()[place]);
                     Click(main(), u"Commandサーチ"_qs);
                     QVERIFY(averaging.isVisible());
@@ -375,7 +368,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
             Click(averaging, u"Command戻る"_qs);
             if (!saved) {
                 main().deki->trigger();
-                QCOMPARE(dialogs_.messages.last(), u"ゲームのデータを記録しました"_qs);
+                QCOMPARE(rig_.dialogs.messages.last(), u"ゲームのデータを記録しました"_qs);
                 saved = true;
             }
         }
@@ -396,16 +389,16 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
                         Qt::NoButton, Qt::NoModifier));
     QMetaObject::invokeMethod(main().desyo, &QAction::trigger, Qt::QueuedConnection);
     // (The close box is remembered instead: theCloseBoxAtTheMissionsEnd.)
-    GameWindow& window = session_->screens().window();
-    dialogs_.answers = {true};
-    dialogs_.promptAnswers = {u"雲猫"_qs};
+    GameWindow& window = rig_.session->screens().window();
+    rig_.dialogs.answers = {true};
+    rig_.dialogs.promptAnswers = {u"雲猫"_qs};
     Click(averaging, u"Command戻る"_qs);
 
     QCOMPARE(state.TurnCount, turns);
-    QVERIFY(dialogs_.questions.isEmpty());  // the queued erase never asked
-    QCOMPARE(dialogs_.prompts.size(), 1);
+    QVERIFY(rig_.dialogs.questions.isEmpty());  // the queued erase never asked
+    QCOMPARE(rig_.dialogs.prompts.size(), 1);
     QCOMPARE(state.StoryStep, EndingStep);
-    Formイベント画面& story = session_->screens().story();
+    Formイベント画面& story = rig_.session->screens().story();
     QVERIFY(story.isVisible());
     QVERIFY(!main().isVisible());
     QVERIFY(window.isVisible());
@@ -414,7 +407,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QVERIFY(story.isVisible());
     QTest::keyClick(&story, Qt::Key_Return);
     QCOMPARE(state.StoryStep, FinalStep);
-    Formタイトル画面& title = session_->screens().title();
+    Formタイトル画面& title = rig_.session->screens().title();
     QVERIFY(title.isVisible());
     QCOMPARE(window.page(), &title);
     QLabel* ranking = Element<QLabel>(title, u"Labelランキング"_qs);
@@ -425,7 +418,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QTest::keyClick(ranking, Qt::Key_Return);  // one Enter too many starts nothing
     QVERIFY(title.isVisible());
 
-    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QFile file(DataFiles(QDir(rig_.folder->path())).rankingPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);
@@ -471,11 +464,11 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
 
 // Finds who the schedule puts somewhere, goes there at that hour and searches.
 void TestGameWindows::searchWherePersonIs() {
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (int place = 0; place < PlaceCount; ++place)
             if (state.PlaceSchedule[place][slot]) {
-                clock_.hourValue = 3 * slot + 1;
+                rig_.clock.hourValue = 3 * slot + 1;
                 if (state.CurrentPlace != place)
                     PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
                 Click(main(), u"Commandサーチ"_qs);
@@ -498,18 +491,18 @@ void TestGameWindows::aDoubleClickActsOnOneScreen() {
     QFETCH(QString, button);
     QFETCH(QString, opens);
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Somebody met, and somebody there at this hour; back on the main screen.
     searchWherePersonIs();
     Click(*window.page(), u"Command戻る"_qs);
     QCOMPARE(window.page(), &main());
-    const int turnsBefore = session_->state().TurnCount;
+    const int turnsBefore = rig_.session->state().TurnCount;
     // Where the button and the new screen's 戻る overlap in the window.
     QWidget* pressed = Element<QWidget>(main(), button);
     QWidget* newScreen = opens == u"Form平均化画面"
-                             ? static_cast<QWidget*>(&session_->screens().averaging())
-                             : &session_->screens().personal();
+                             ? static_cast<QWidget*>(&rig_.session->screens().averaging())
+                             : &rig_.session->screens().personal();
     QWidget* back = Element<QWidget>(*newScreen, u"Command戻る"_qs);
     const QRect overlap = QRect(pressed->mapTo(&window, QPoint()), pressed->size())
                               .intersected(QRect(back->mapTo(newScreen, QPoint()), back->size()));
@@ -518,7 +511,7 @@ void TestGameWindows::aDoubleClickActsOnOneScreen() {
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, spot);
     QCOMPARE(window.page(), newScreen);
     QCOMPARE(window.childAt(spot), back);  // what the second click met
-    if (button == u"Commandサーチ") QCOMPARE(session_->state().TurnCount, turnsBefore + 1);
+    if (button == u"Commandサーチ") QCOMPARE(rig_.session->state().TurnCount, turnsBefore + 1);
     // A click of its own, later, does press 戻る.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, spot);
     QCOMPARE(window.page(), &main());
@@ -527,7 +520,7 @@ void TestGameWindows::aDoubleClickActsOnOneScreen() {
 // The close box ends the game on every screen outside the mission's completion.
 void TestGameWindows::theCloseBoxEndsTheGame() {
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTimer::singleShot(0, [&window] { QVERIFY(window.close()); });
     // A loop that the close does not end is ended here, as a failure.
@@ -540,8 +533,8 @@ void TestGameWindows::theCloseBoxEndsTheGame() {
 // play; the main screen's timer shows the clock's new minute with no input, and
 // a new slot in the cat's words.
 void TestGameWindows::theHourShowsAndFollowsTheClock() {
-    clock_.hourValue = 14;
-    clock_.minuteValue = 5;
+    rig_.clock.hourValue = 14;
+    rig_.clock.minuteValue = 5;
     startAndReachPlay();
     QLabel* hour = Element<QLabel>(main(), u"Label時刻"_qs);
     QCOMPARE(hour->text(), u"14:05（12～15時）"_qs);
@@ -550,12 +543,12 @@ void TestGameWindows::theHourShowsAndFollowsTheClock() {
     auto* timer = main().findChild<QTimer*>(u"Timer時刻"_qs);
     QVERIFY(timer && timer->isActive());
 
-    clock_.minuteValue = 6;
+    rig_.clock.minuteValue = 6;
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QCOMPARE(hour->text(), u"14:06（12～15時）"_qs);
     QCOMPARE(main().Label台詞->text(), u"雲猫「さてと・・・」"_qs);
-    clock_.hourValue = 15;
-    clock_.minuteValue = 0;
+    rig_.clock.hourValue = 15;
+    rig_.clock.minuteValue = 0;
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     QCOMPARE(hour->text(), u"15:00（15～18時）"_qs);
     QCOMPARE(main().Label台詞->text(),
@@ -575,14 +568,14 @@ void TestGameWindows::howToPlayIsReachable_data() {
 // back the screen it covered, with the keyboard where it was.
 void TestGameWindows::howToPlayIsReachable() {
     QFETCH(QString, way);
-    GameWindow& window = session_->screens().window();
-    session_->Start();
-    QWidget* over = &session_->screens().title();
+    GameWindow& window = rig_.session->screens().window();
+    rig_.session->Start();
+    QWidget* over = &rig_.session->screens().title();
     if (way.endsWith(u"story")) {
-        Click(session_->screens().title(), u"Commandはじめから"_qs);
-        over = &session_->screens().story();
+        Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
+        over = &rig_.session->screens().story();
     } else if (way == u"menu" || way.endsWith(u"main")) {
-        Click(session_->screens().title(), u"Commandはじめから"_qs);
+        Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
         walkTheStory();
         over = &main();
     }
@@ -594,16 +587,16 @@ void TestGameWindows::howToPlayIsReachable() {
     if (!keyboard && way.startsWith(u"F1"))
         QSKIP("this display gives no window the keyboard (a compositor without a seat)");
     QWidget* focusBefore = window.focusWidget();
-    const int stepBefore = session_->state().StoryStep;
+    const int stepBefore = rig_.session->state().StoryStep;
 
     if (way == u"title") {
-        Click(session_->screens().title(), u"Command遊び方"_qs);
-        focusBefore = session_->screens().title().Command遊び方;  // the click's focus
+        Click(rig_.session->screens().title(), u"Command遊び方"_qs);
+        focusBefore = rig_.session->screens().title().Command遊び方;  // the click's focus
     }
     if (way == u"menu") main().asobi->trigger();
     if (way.startsWith(u"F1")) QTest::keyClick(window.focusWidget(), Qt::Key_F1);
 
-    Form遊び方画面& help = session_->screens().help();
+    Form遊び方画面& help = rig_.session->screens().help();
     QCOMPARE(window.page(), &help);
     QVERIFY(!over->isVisible());
     const QString count = QString::number(HelpPageCount);
@@ -622,7 +615,7 @@ void TestGameWindows::howToPlayIsReachable() {
     Click(help, u"Command戻る"_qs);
     QCOMPARE(window.page(), over);
     QCOMPARE(window.focusWidget(), focusBefore);
-    QCOMPARE(session_->state().StoryStep, stepBefore);
+    QCOMPARE(rig_.session->state().StoryStep, stepBefore);
     if (!keyboard) return;
     // Escape closes it too, from its first page again.
     QTest::keyClick(window.focusWidget(), Qt::Key_F1);
@@ -635,21 +628,21 @@ void TestGameWindows::howToPlayIsReachable() {
 // ask first, and いいえ keeps the game; saved, they end it without a word.
 void TestGameWindows::quittingAsksAboutUnsavedTurns() {
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), u"コンビニ"_qs);
-    QCOMPARE(session_->state().TurnCount, 1);
+    QCOMPARE(rig_.session->state().TurnCount, 1);
     const QString question = u"記録していないターンがあります。記録せずにゲームを終了しますか？"_qs;
 
     main().gesyu->trigger();
     QVERIFY(!window.close());
-    QCOMPARE(dialogs_.questions, (QStringList{question, question}));
+    QCOMPARE(rig_.dialogs.questions, (QStringList{question, question}));
     QVERIFY(window.isVisible());
 
     main().deki->trigger();
-    QCOMPARE(dialogs_.messages.last(), u"ゲームのデータを記録しました"_qs);
+    QCOMPARE(rig_.dialogs.messages.last(), u"ゲームのデータを記録しました"_qs);
     QVERIFY(window.close());
-    QCOMPARE(dialogs_.questions.size(), 2);
+    QCOMPARE(rig_.dialogs.questions.size(), 2);
     QVERIFY(!window.isVisible());
 }
 
@@ -664,9 +657,9 @@ void TestGameWindows::aPressAfterAPageChange_data() {
 void TestGameWindows::aPressAfterAPageChange() {
     QFETCH(bool, onTheSpot);
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     searchWherePersonIs();
     Click(*window.page(), u"Command戻る"_qs);
     QCOMPARE(window.page(), &main());
@@ -687,7 +680,7 @@ void TestGameWindows::aPressAfterAPageChange() {
     const quint64 start = 1000000;
     send(QEvent::MouseButtonPress, searchSpot, start);
     send(QEvent::MouseButtonRelease, searchSpot, start + 60);
-    Form平均化画面& averaging = session_->screens().averaging();
+    Form平均化画面& averaging = rig_.session->screens().averaging();
     QCOMPARE(window.page(), &averaging);
     QCOMPARE(state.StockedPerson == state.FacingPerson, false);
 
@@ -720,14 +713,14 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd_data() {
 void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
     QFETCH(bool, early);
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     searchWherePersonIs();
-    QCOMPARE(window.page(), &session_->screens().averaging());
+    QCOMPARE(window.page(), &rig_.session->screens().averaging());
     for (auto& person : state.PersonTable) person.traits.fill(BalancedValue);
     RecountFixesLeft(state);
-    dialogs_.promptAnswers = {u"たま"_qs};
+    rig_.dialogs.promptAnswers = {u"たま"_qs};
     if (early) QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
     Click(*window.page(), u"Command戻る"_qs);
     if (!early) {
@@ -736,9 +729,9 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
         QVERIFY(window.close());
     }
     QVERIFY(!window.isVisible());
-    QCOMPARE(dialogs_.prompts.size(), 1);
-    QVERIFY(dialogs_.questions.isEmpty());
-    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QCOMPARE(rig_.dialogs.prompts.size(), 1);
+    QVERIFY(rig_.dialogs.questions.isEmpty());
+    QFile file(DataFiles(QDir(rig_.folder->path())).rankingPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);
@@ -748,12 +741,12 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
 // The close box of the game's window while the real name prompt is open is heard
 // (as the platform sends it), and the game ends once the name is stored.
 void TestGameWindows::theCloseBoxWhileTheNameIsAsked() {
-    session_ =
-        std::make_unique<GameSession>(clock_, *random_, nullptr, DataFiles(QDir(folder_->path())));
+    rig_.session = std::make_unique<GameSession>(rig_.clock, *rig_.random, nullptr,
+                                                 DataFiles(QDir(rig_.folder->path())));
     startAndReachPlay();
-    GameWindow& window = session_->screens().window();
+    GameWindow& window = rig_.session->screens().window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    GameState& state = session_->state();
+    GameState& state = rig_.session->state();
     searchWherePersonIs();
     for (auto& person : state.PersonTable) person.traits.fill(BalancedValue);
     RecountFixesLeft(state);
@@ -777,7 +770,7 @@ void TestGameWindows::theCloseBoxWhileTheNameIsAsked() {
     QVERIFY(asked);
     QTRY_VERIFY(!window.isVisible());
     QVERIFY(state.StoryStep < EndingStep);
-    QFile file(DataFiles(QDir(folder_->path())).rankingPath());
+    QFile file(DataFiles(QDir(rig_.folder->path())).rankingPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);

@@ -8,6 +8,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/SessionRig.h"
 #include "support/WindowElements.h"
 
 #ifndef Q_MOC_RUN
@@ -63,6 +64,7 @@ class TestReplayWindows : public QObject {
     void aSecondReadingSkips_data();
     void aSecondReadingSkips();
     void theStoryLooksBack();
+    void theStepsReadAreKeptAsTheProgramEnds();
     void theMainScreenLooksBack();
     void unusableSettingsFile_data();
     void unusableSettingsFile();
@@ -70,43 +72,31 @@ class TestReplayWindows : public QObject {
   private:
     // A session on the settings file at path, started and on the story's first step.
     void startNewGame(const QString& settingsPath);
-    Formイベント画面& story() { return session_->screens().story(); }
-    GameState& state() { return session_->state(); }
+    Formイベント画面& story() { return rig_.session->screens().story(); }
+    GameState& state() { return rig_.session->state(); }
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    FakeClock clock_;
-    std::unique_ptr<SeededRandom> random_;
-    FakeDialogs dialogs_;
-    std::unique_ptr<PlayerSettings> settings_;
-    std::unique_ptr<GameSession> session_;
+    SessionRig rig_;
 };
 
 void TestReplayWindows::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    clock_ = FakeClock();
-    dialogs_ = FakeDialogs();
-    random_ = std::make_unique<SeededRandom>(20261213);
+    rig_.reset(20261213);
+    QVERIFY(rig_.folder->isValid());
 }
 
 void TestReplayWindows::cleanup() {
-    session_.reset();
-    settings_.reset();
+    rig_.close();
 }
 
 void TestReplayWindows::startNewGame(const QString& settingsPath) {
-    settings_ = std::make_unique<PlayerSettings>(settingsPath);
-    session_ = std::make_unique<GameSession>(clock_, *random_, &dialogs_,
-                                             DataFiles(QDir(folder_->path())), settings_.get());
-    QVERIFY(session_->Start());
-    Click(session_->screens().title(), u"Commandはじめから"_qs);
+    QVERIFY(rig_.open(settingsPath).Start());
+    Click(rig_.session->screens().title(), u"Commandはじめから"_qs);
     QVERIFY(story().isVisible());
 }
 
 // A first reading: Ctrl and Tab start no skip and show no note; the keyboard
 // stays with the story, which Enter moves on as ever.
 void TestReplayWindows::aFirstReadingCannotSkip() {
-    startNewGame(folder_->filePath(u"config/settings.ini"_qs));
+    startNewGame(rig_.folder->filePath(u"config/settings.ini"_qs));
     QTimer* timer = Element<QTimer>(story(), u"Timerスキップ"_qs);
     QLabel* hint = Element<QLabel>(story(), u"Label案内"_qs);
     QTest::keyPress(&story(), Qt::Key_Control);
@@ -115,7 +105,7 @@ void TestReplayWindows::aFirstReadingCannotSkip() {
     QTest::keyClick(&story(), Qt::Key_Tab);
     QVERIFY(!timer->isActive());
     QVERIFY(hint->isHidden());
-    QCOMPARE(session_->screens().window().focusWidget(), &story());
+    QCOMPARE(rig_.session->screens().window().focusWidget(), &story());
     QCOMPARE(state().StoryStep, 0);
     QTest::keyClick(&story(), Qt::Key_Return);
     QCOMPARE(state().StoryStep, 1);
@@ -139,7 +129,7 @@ void TestReplayWindows::aSecondReadingSkips() {
     QFETCH(int, readUpTo);
     QFETCH(bool, byTab);
     QFETCH(int, stop);
-    const QString path = folder_->filePath(u"config/polomekia/settings.ini"_qs);
+    const QString path = rig_.folder->filePath(u"config/polomekia/settings.ini"_qs);
     {
         PlayerSettings earlier(path);
         for (int step = 1; step <= readUpTo; ++step) earlier.markSeen(step);
@@ -173,8 +163,8 @@ void TestReplayWindows::aSecondReadingSkips() {
         QVERIFY(hint->isHidden());
         QTest::keyClick(&story(), Qt::Key_Return);
         QCOMPARE(state().StoryStep, PlayStep);
-        QVERIFY(session_->screens().main().isVisible());
-        QCOMPARE(session_->screens().main().Labelターン->text(), u"0"_qs);
+        QVERIFY(rig_.session->screens().main().isVisible());
+        QCOMPARE(rig_.session->screens().main().Labelターン->text(), u"0"_qs);
     } else {
         // Not read: Ctrl does nothing here until the player has read it.
         QTest::keyPress(&story(), Qt::Key_Control);
@@ -189,7 +179,7 @@ void TestReplayWindows::aSecondReadingSkips() {
 // history's tint; Page Down, the wheel down and a click come back; the story's
 // step never moves for it.
 void TestReplayWindows::theStoryLooksBack() {
-    startNewGame(folder_->filePath(u"settings.ini"_qs));
+    startNewGame(rig_.folder->filePath(u"settings.ini"_qs));
     QStringList pictures{story().Imageイベント->key()};
     while (state().StoryStep < 30) {
         QTest::keyClick(&story(), Qt::Key_Return);
@@ -226,9 +216,9 @@ void TestReplayWindows::theStoryLooksBack() {
 // On the main screen Page Up, wherever the keyboard is, and the wheel show the
 // lines said before, with no turn counted; Page Down comes back.
 void TestReplayWindows::theMainScreenLooksBack() {
-    startNewGame(folder_->filePath(u"settings.ini"_qs));
+    startNewGame(rig_.folder->filePath(u"settings.ini"_qs));
     while (state().StoryStep < PlayStep) QTest::keyClick(&story(), Qt::Key_Return);
-    Formメイン画面& main = session_->screens().main();
+    Formメイン画面& main = rig_.session->screens().main();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     Click(main, u"Image独り言"_qs);
@@ -238,7 +228,7 @@ void TestReplayWindows::theMainScreenLooksBack() {
     QVERIFY(first != second);
     const QColor present = TextColour(main.Label台詞);
 
-    QWidget* focus = session_->screens().window().focusWidget();
+    QWidget* focus = rig_.session->screens().window().focusWidget();
     QVERIFY(focus && main.isAncestorOf(focus));
     QTest::keyClick(focus, Qt::Key_PageUp);
     QCOMPARE(main.Label台詞->text(), first);
@@ -265,22 +255,36 @@ void TestReplayWindows::unusableSettingsFile_data() {
 void TestReplayWindows::unusableSettingsFile() {
     QFETCH(QByteArray, content);
     QFETCH(bool, blocked);
-    QString path = folder_->filePath(u"settings.ini"_qs);
-    QFile file(blocked ? folder_->filePath(u"blocked"_qs) : path);
+    QString path = rig_.folder->filePath(u"settings.ini"_qs);
+    QFile file(blocked ? rig_.folder->filePath(u"blocked"_qs) : path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    if (blocked) path = folder_->filePath(u"blocked/polomekia/settings.ini"_qs);
+    if (blocked) path = rig_.folder->filePath(u"blocked/polomekia/settings.ini"_qs);
 
     startNewGame(path);
     QTest::keyPress(&story(), Qt::Key_Control);
     QVERIFY(!Element<QTimer>(story(), u"Timerスキップ"_qs)->isActive());
     QTest::keyRelease(&story(), Qt::Key_Control);
     while (state().StoryStep < PlayStep) QTest::keyClick(&story(), Qt::Key_Return);
-    QVERIFY(session_->screens().main().isVisible());
-    QVERIFY(dialogs_.messages.isEmpty());
-    session_.reset();  // the end of the run writes too
-    QVERIFY(dialogs_.messages.isEmpty());
+    QVERIFY(rig_.session->screens().main().isVisible());
+    QVERIFY(rig_.dialogs.messages.isEmpty());
+    rig_.session.reset();  // the end of the run writes too
+    QVERIFY(rig_.dialogs.messages.isEmpty());
+}
+
+// The steps read so far are written as the program is about to end, wherever
+// the story stands, whether or not the player ever changed the scale.
+void TestReplayWindows::theStepsReadAreKeptAsTheProgramEnds() {
+    const QString path = rig_.folder->filePath(u"settings.ini"_qs);
+    startNewGame(path);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&story(), Qt::Key_Return);
+    QVERIFY(!PlayerSettings(path).seen(2));
+    QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    const PlayerSettings written(path);
+    QVERIFY(written.seen(1));
+    QVERIFY(written.seen(2));
+    QVERIFY(!written.seen(3));
 }
 
 QTEST_MAIN(TestReplayWindows)

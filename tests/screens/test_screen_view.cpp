@@ -158,20 +158,22 @@ class TestScreenView : public QObject {
     }
 
     void averagedRow_data() {
+        QTest::addColumn<int>("before");
         QTest::addColumn<int>("front");
         QTest::addColumn<int>("stock");
         QTest::addColumn<bool>("frontBalanced");
         QTest::addColumn<bool>("stockBalanced");
-        const int balanced = int(LabelColour::Balanced), unbalanced = int(LabelColour::Unbalanced);
-        QTest::newRow("both balanced") << balanced << balanced << true << true;
-        QTest::newRow("front only") << balanced << unbalanced << true << false;
-        QTest::newRow("stock only") << unbalanced << balanced << false << true;
-        QTest::newRow("neither") << unbalanced << unbalanced << false << false;
+        QTest::newRow("both become balanced") << 72 << 50 << 50 << true << true;
+        QTest::newRow("the stock becomes balanced") << 72 << 51 << 50 << false << true;
+        QTest::newRow("the front becomes balanced") << 72 << 50 << 49 << true << false;
+        QTest::newRow("both stop being balanced") << 50 << 51 << 49 << false << false;
+        QTest::newRow("neither is balanced") << 12 << 31 << 30 << false << false;
     }
 
-    // An averaged row shows its two new values on the colours the result names,
-    // and no other row changes.
+    // An averaged row shows its two new values, each on the colour and in the
+    // weight of its balance (a value of 50 green and bold), and no other row changes.
     void averagedRow() {
+        QFETCH(int, before);
         QFETCH(int, front);
         QFETCH(int, stock);
         QFETCH(bool, frontBalanced);
@@ -180,7 +182,7 @@ class TestScreenView : public QObject {
         const Rgb stockColour = stockBalanced ? BalancedColour : UnbalancedColour;
         constexpr int row = 9;
         Person person = SamplePerson();
-        person.traits[row] = 72;
+        person.traits[row] = before;
         view_->showPanel(GameView::Panel::Front, person);
         view_->showPanel(GameView::Panel::Stock, person);
         Form平均化画面& screen = screens_->averaging();
@@ -195,18 +197,18 @@ class TestScreenView : public QObject {
         AveragingResult result;
         result.carriedOut = true;
         result.trait = row;
-        result.frontValue = 51;
-        result.stockValue = 50;
-        result.frontColour = LabelColour(front);
-        result.stockColour = LabelColour(stock);
+        result.frontValue = front;
+        result.stockValue = stock;
         view_->showAveragedRow(result);
 
-        QCOMPARE(screen.Label目の前[row]->text(), u"51"_qs);
-        QCOMPARE(screen.Labelストック[row]->text(), u"50"_qs);
+        QCOMPARE(screen.Label目の前[row]->text(), QString::number(front));
+        QCOMPARE(screen.Labelストック[row]->text(), QString::number(stock));
         QVERIFY(Background(screen.Label目の前[row]) == frontColour);
         QVERIFY(Background(screen.Labelストック[row]) == stockColour);
-        expected[2 * row] = u"51"_qs;
-        expected[2 * row + 1] = u"50"_qs;
+        QCOMPARE(screen.Label目の前[row]->font().bold(), frontBalanced);
+        QCOMPARE(screen.Labelストック[row]->font().bold(), stockBalanced);
+        expected[2 * row] = QString::number(front);
+        expected[2 * row + 1] = QString::number(stock);
         QCOMPARE(texts(), expected);
         QVERIFY(Background(screen.Label目の前[0]) == BalancedColour);
         QVERIFY(Background(screen.Labelストック[1]) == UnbalancedColour);

@@ -300,12 +300,8 @@ ViewCall PanelCall(const char* name, Panel panel) {
 
 // Row 9 of both panels, each side its own new value; the other rows as they were.
 ViewCall AveragedRowCall() {
-    const AveragingResult result{.carriedOut = true,
-                                 .trait = 9,
-                                 .frontValue = 49,
-                                 .stockValue = 48,
-                                 .frontColour = LabelColour::Unbalanced,
-                                 .stockColour = LabelColour::Unbalanced};
+    const AveragingResult result{
+        .carriedOut = true, .trait = 9, .frontValue = 49, .stockValue = 48};
     return {"averaged row",
             [result](GameView& view) {
                 view.showPanel(Panel::Stock, TestPerson(3));

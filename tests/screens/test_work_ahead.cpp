@@ -90,7 +90,7 @@ Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
     session.flow().StartNewGame();
     // The player reads the story while play is made ready.
     if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
-    while (state.StoryStep < PlayStep) session.flow().AdvanceStory();
+    while (state.StoryStep < PlayStep) session.flow().reading().Advance();
     played.frames << Seen(run);
     QTemporaryDir saved;
     const DataFiles files{QDir(saved.path())};
@@ -234,7 +234,7 @@ void TestWorkAhead::theStepsReadAreWrittenOncePlayShows() {
         else
             QVERIFY(run.session.flow().StartUp());
         run.session.flow().StartNewGame();
-        while (run.session.state().StoryStep < PlayStep) run.session.flow().AdvanceStory();
+        while (run.session.state().StoryStep < PlayStep) run.session.flow().reading().Advance();
         if (shown) {
             QVERIFY(!PlayerSettings(run.settings.path()).seen(PlayStep - 1));
             for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         dialogs.answers = {true};
         if (line == "play") {
             flow.StartNewGame();
-            while (state.StoryStep != PlayStep) flow.AdvanceStory();
+            while (state.StoryStep != PlayStep) flow.reading().Advance();
         }
         if (line == "save") flow.SaveGame();
         if (line == "reset") flow.ResetRanking();

@@ -45,7 +45,7 @@ struct FlowRig {
     void beginPlay() {
         flow.StartUp();
         flow.StartNewGame();
-        while (state.StoryStep != PlayStep) flow.AdvanceStory();
+        while (state.StoryStep != PlayStep) flow.reading().Advance();
     }
 };
 

@@ -278,7 +278,7 @@ class TestPlayFlow : public QObject {
         rig.flow.StartNewGame();
         rig.flow.ClockTick();  // the story: no clock yet
         QCOMPARE(rig.view.statusText(Status::Clock), QString());
-        while (rig.state.StoryStep != PlayStep) rig.flow.AdvanceStory();
+        while (rig.state.StoryStep != PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.statusText(Status::Clock), u"14:05（12～15時）"_qs);
 
         const QStringList log = rig.view.log;
@@ -650,24 +650,20 @@ class TestPlayFlow : public QObject {
         QTest::addColumn<int>("stock");
         QTest::addColumn<QString>("frontShown");
         QTest::addColumn<QString>("stockShown");
-        // What each label's colour does: B turns balanced, U unbalanced, - stays.
-        QTest::addColumn<QString>("colours");
-        QTest::newRow("28 and 72") << 28 << 72 << u"50"_qs << u"50"_qs << u"BB"_qs;
-        QTest::newRow("72 and 28") << 72 << 28 << u"50"_qs << u"50"_qs << u"BB"_qs;
-        QTest::newRow("both 50") << 50 << 50 << u"50"_qs << u"50"_qs << u"--"_qs;
-        QTest::newRow("50 and 51") << 50 << 51 << u"51"_qs << u"50"_qs << u"UB"_qs;
-        QTest::newRow("49 and 50") << 49 << 50 << u"50"_qs << u"49"_qs << u"BU"_qs;
-        QTest::newRow("0 and 7") << 0 << 7 << u"4"_qs << u"3"_qs << u"--"_qs;
-        QTest::newRow("99 and 2") << 99 << 2 << u"51"_qs << u"50"_qs << u"-B"_qs;
+        QTest::newRow("28 and 72") << 28 << 72 << u"50"_qs << u"50"_qs;
+        QTest::newRow("72 and 28") << 72 << 28 << u"50"_qs << u"50"_qs;
+        QTest::newRow("both 50") << 50 << 50 << u"50"_qs << u"50"_qs;
+        QTest::newRow("50 and 51") << 50 << 51 << u"51"_qs << u"50"_qs;
+        QTest::newRow("49 and 50") << 49 << 50 << u"50"_qs << u"49"_qs;
+        QTest::newRow("0 and 7") << 0 << 7 << u"4"_qs << u"3"_qs;
+        QTest::newRow("99 and 2") << 99 << 2 << u"51"_qs << u"50"_qs;
     }
-    // A trait button shows the two new values in its own row, with what each
-    // label's colour must do, and counts a turn.
+    // A trait button shows the two new values in its own row and counts a turn.
     void averaging() {
         QFETCH(int, front);
         QFETCH(int, stock);
         QFETCH(QString, frontShown);
         QFETCH(QString, stockShown);
-        QFETCH(QString, colours);
         FlowRig rig;
         EmptyTown(rig);
         rig.state.PersonTable[2].traits[Trait] = front;
@@ -684,13 +680,6 @@ class TestPlayFlow : public QObject {
         QCOMPARE(row.trait, Trait);
         QCOMPARE(QString::number(row.frontValue), frontShown);
         QCOMPARE(QString::number(row.stockValue), stockShown);
-        const auto colour = [](QChar c) {
-            return c == u'B'   ? LabelColour::Balanced
-                   : c == u'U' ? LabelColour::Unbalanced
-                               : LabelColour::Unchanged;
-        };
-        QVERIFY(row.frontColour == colour(colours[0]));
-        QVERIFY(row.stockColour == colour(colours[1]));
         QCOMPARE(rig.state.TurnCount, 2);
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
@@ -823,7 +812,7 @@ class TestPlayFlow : public QObject {
             QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
         }
 
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(int(rig.state.StoryStep), EndingStep + 1);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 1).text);
@@ -953,7 +942,7 @@ class TestPlayFlow : public QObject {
             rig.flow.NextPerson();
             rig.flow.PreviousPerson();
             rig.flow.BackFromPersonalData();
-            rig.flow.AdvanceStory();
+            rig.flow.reading().Advance();
             rig.flow.StartNewGame();
             rig.flow.ContinueGame();
             inside = false;

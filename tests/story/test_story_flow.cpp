@@ -36,7 +36,7 @@ QStringList Without(QStringList log, const QString& prefix) {
 void PlayToStep44(FlowRig& rig) {
     rig.flow.StartUp();
     rig.flow.StartNewGame();
-    while (rig.state.StoryStep < 44) rig.flow.AdvanceStory();
+    while (rig.state.StoryStep < 44) rig.flow.reading().Advance();
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ class TestStoryFlow : public QObject {
         QCOMPARE(rig.view.log.filter(u"switch"_qs), QStringList{u"switch Title>Story"_qs});
         QCOMPARE(rig.view.focus, Focus::None);
         for (int step = 0; step < PlayStep; ++step) {
-            if (step > 0) rig.flow.AdvanceStory();
+            if (step > 0) rig.flow.reading().Advance();
             QCOMPARE(rig.state.StoryStep, step);
             QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(step));
             QCOMPARE(rig.view.lines[Screen::Story].size(), step + 1);
@@ -208,7 +208,7 @@ class TestStoryFlow : public QObject {
         rig.clock.hourValue = hour;
         PlayToStep44(rig);
         const qsizetype before = rig.view.log.size();
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         const QStringList log = rig.view.log.mid(before);
 
         QStringList progress;
@@ -248,14 +248,14 @@ class TestStoryFlow : public QObject {
     void storyInputOffTheStoryIgnored() {
         FlowRig rig;
         rig.flow.StartUp();
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, 0);
         QCOMPARE(rig.view.log, QStringList{u"picture Title "_qs + TitleFrame(1)});
 
         rig.beginPlay();
         const QStringList log = rig.view.log;
         const auto before = Snapshot(rig.state);
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.view.log, log);
         QVERIFY(Snapshot(rig.state) == before);
     }
@@ -276,7 +276,7 @@ class TestStoryFlow : public QObject {
 
         for (int step = EndingStep + 1; step < FinalStep; ++step) {
             const qsizetype lines = rig.view.lines[Screen::Story].size();
-            rig.flow.AdvanceStory();
+            rig.flow.reading().Advance();
             QCOMPARE(rig.state.StoryStep, step);
             QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(step));
             QCOMPARE(rig.view.lines[Screen::Story].size(), lines + 1);
@@ -286,7 +286,7 @@ class TestStoryFlow : public QObject {
         const QString text = rig.state.DialogueText;
         const int turns = rig.state.TurnCount;
         for (int click = 0; click < 3; ++click) {
-            rig.flow.AdvanceStory();
+            rig.flow.reading().Advance();
             QCOMPARE(rig.state.StoryStep, FinalStep);
             QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(FinalStep));
             QCOMPARE(rig.view.lines[Screen::Story], lines);

@@ -14,7 +14,7 @@ namespace {
 // A game from the title to the end of the opening's step `step`.
 void ReadTo(FlowRig& rig, int step) {
     rig.flow.StartNewGame();
-    while (rig.state.StoryStep < step) rig.flow.AdvanceStory();
+    while (rig.state.StoryStep < step) rig.flow.reading().Advance();
 }
 
 // The whole of one game as the flow sees it: the opening read, the mission
@@ -31,7 +31,7 @@ void PlayWholeGame(FlowRig& rig) {
     rig.state.TurnCount = 57;
     BalanceEveryone(rig.state);
     rig.flow.ReturnToMainScreen();
-    while (rig.view.visible == Screen::Story) rig.flow.AdvanceStory();
+    while (rig.view.visible == Screen::Story) rig.flow.reading().Advance();
 }
 
 // Fires the skip's timer while it runs, as the screens' timer would; the
@@ -40,7 +40,7 @@ int RunSkip(FlowRig& rig) {
     int steps = 0;
     for (int firing = 0; rig.view.skipTimer && firing < 100; ++firing) {
         const int before = rig.state.StoryStep;
-        rig.flow.SkipStep();
+        rig.flow.reading().SkipStep();
         if (rig.state.StoryStep != before) ++steps;
     }
     return steps;
@@ -63,14 +63,14 @@ class TestStoryReplay : public QObject {
         rig.flow.StartNewGame();
         while (rig.state.StoryStep < PlayStep) {
             const int step = rig.state.StoryStep;
-            rig.flow.HoldSkip(true);
-            rig.flow.SkipStep();
-            rig.flow.HoldSkip(false);
-            rig.flow.ToggleSkip();
-            rig.flow.SkipStep();
+            rig.flow.reading().HoldSkip(true);
+            rig.flow.reading().SkipStep();
+            rig.flow.reading().HoldSkip(false);
+            rig.flow.reading().ToggleSkip();
+            rig.flow.reading().SkipStep();
             QCOMPARE(rig.state.StoryStep, step);
-            QVERIFY(!rig.flow.skipping());
-            rig.flow.AdvanceStory();
+            QVERIFY(!rig.flow.reading().skipping());
+            rig.flow.reading().Advance();
         }
         QVERIFY(rig.view.log.filter(u"skip timer"_qs).isEmpty());
         QVERIFY(rig.view.log.filter(u"hint"_qs).isEmpty());
@@ -91,12 +91,12 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.storyHint, SkipHint);
         const qsizetype before = rig.view.log.size();
         const qsizetype heardBefore = rig.view.spoken.size();
-        rig.flow.HoldSkip(true);
+        rig.flow.reading().HoldSkip(true);
         QVERIFY(rig.view.skipTimer);
         QCOMPARE(rig.view.storyHint, SkippingHint);
         QCOMPARE(RunSkip(rig), PlayStep - 1);
         QCOMPARE(rig.state.StoryStep, PlayStep - 1);
-        QVERIFY(!rig.flow.skipping());
+        QVERIFY(!rig.flow.reading().skipping());
         QCOMPARE(rig.view.storyHint, QString());
         QCOMPARE(rig.view.visible, Screen::Story);
         // A screen reader hears the note once, as it first shows, then nothing of
@@ -111,8 +111,8 @@ class TestStoryReplay : public QObject {
             const qsizetype at = log.indexOf(text);
             QVERIFY(at > 0 && log[at - 1].startsWith(u"picture Story "_qs));
         }
-        rig.flow.HoldSkip(false);
-        rig.flow.AdvanceStory();
+        rig.flow.reading().HoldSkip(false);
+        rig.flow.reading().Advance();
         QCOMPARE(rig.view.visible, Screen::Main);
         QCOMPARE(rig.state.StoryStep, PlayStep);
     }
@@ -137,7 +137,7 @@ class TestStoryReplay : public QObject {
         rig.flow.useSettings(settings);
         rig.flow.StartUp();
         rig.flow.StartNewGame();
-        rig.flow.ToggleSkip();
+        rig.flow.reading().ToggleSkip();
         RunSkip(rig);
         QCOMPARE(rig.state.StoryStep, stop);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(stop).text);
@@ -145,8 +145,8 @@ class TestStoryReplay : public QObject {
 
         // Nothing to skip from a step not read.
         if (unread.contains(stop)) {
-            rig.flow.ToggleSkip();
-            QVERIFY(!rig.flow.skipping());
+            rig.flow.reading().ToggleSkip();
+            QVERIFY(!rig.flow.reading().skipping());
             QCOMPARE(rig.state.StoryStep, stop);
         }
     }
@@ -161,29 +161,29 @@ class TestStoryReplay : public QObject {
         rig.flow.StartUp();
         rig.flow.StartNewGame();
 
-        rig.flow.ToggleSkip();
-        rig.flow.SkipStep();
-        rig.flow.SkipStep();
+        rig.flow.reading().ToggleSkip();
+        rig.flow.reading().SkipStep();
+        rig.flow.reading().SkipStep();
         QCOMPARE(rig.state.StoryStep, 2);
-        rig.flow.AdvanceStory();  // stops, does not move on
+        rig.flow.reading().Advance();  // stops, does not move on
         QCOMPARE(rig.state.StoryStep, 2);
         QVERIFY(!rig.view.skipTimer);
-        rig.flow.SkipStep();  // a firing already on its way
+        rig.flow.reading().SkipStep();  // a firing already on its way
         QCOMPARE(rig.state.StoryStep, 2);
 
-        rig.flow.HoldSkip(true);
-        rig.flow.SkipStep();
-        rig.flow.HoldSkip(false);
+        rig.flow.reading().HoldSkip(true);
+        rig.flow.reading().SkipStep();
+        rig.flow.reading().HoldSkip(false);
         QCOMPARE(rig.state.StoryStep, 3);
         QVERIFY(!rig.view.skipTimer);
         QCOMPARE(rig.view.storyHint, SkipHint);
 
-        rig.flow.ToggleSkip();
-        rig.flow.SkipStep();
-        rig.flow.ToggleSkip();
-        rig.flow.SkipStep();
+        rig.flow.reading().ToggleSkip();
+        rig.flow.reading().SkipStep();
+        rig.flow.reading().ToggleSkip();
+        rig.flow.reading().SkipStep();
         QCOMPARE(rig.state.StoryStep, 4);
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, 5);
     }
 
@@ -200,11 +200,11 @@ class TestStoryReplay : public QObject {
         rig.flow.ReturnToMainScreen();
         QCOMPARE(rig.state.StoryStep, EndingStep);
         QCOMPARE(rig.view.storyHint, SkipHint);
-        rig.flow.HoldSkip(true);
+        rig.flow.reading().HoldSkip(true);
         QCOMPARE(RunSkip(rig), FinalStep - 1 - EndingStep);
         QCOMPARE(rig.state.StoryStep, FinalStep - 1);
         QCOMPARE(rig.view.visible, Screen::Story);
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.view.visible, Screen::Title);
     }
 
@@ -217,7 +217,7 @@ class TestStoryReplay : public QObject {
         rig.flow.StartNewGame();
         QStringList pictures{rig.view.picture(Screen::Story)};  // as each step first showed
         while (rig.state.StoryStep < 30) {
-            rig.flow.AdvanceStory();
+            rig.flow.reading().Advance();
             pictures << rig.view.picture(Screen::Story);
         }
         const auto before = Snapshot(rig.state);
@@ -240,7 +240,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング2"_qs);
         QVERIFY(Snapshot(rig.state) == before);
 
-        rig.flow.AdvanceStory();  // a click: back where the story stands
+        rig.flow.reading().Advance();  // a click: back where the story stands
         QCOMPARE(rig.state.StoryStep, 30);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(30).text);
         QCOMPARE(rig.view.picture(Screen::Story), rig.state.EventImageKey);
@@ -256,7 +256,7 @@ class TestStoryReplay : public QObject {
         rig.flow.HistoryForward();
         QVERIFY(Snapshot(rig.state) == before);
 
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, 31);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(31).text);
     }
@@ -268,15 +268,15 @@ class TestStoryReplay : public QObject {
         rig.beginPlay();
         BalanceEveryone(rig.state);
         rig.flow.ReturnToMainScreen();
-        rig.flow.AdvanceStory();
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, EndingStep + 2);
         for (int back = 0; back < 5; ++back) rig.flow.HistoryBack();
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep).text);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング3"_qs);
         rig.flow.HistoryForward();
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング4"_qs);
-        rig.flow.AdvanceStory();
+        rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, EndingStep + 2);
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(EndingStep + 2).text);
     }
@@ -350,7 +350,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(0).text);
         rig.flow.HistoryBack();
         QCOMPARE(rig.view.line(Screen::Story), StoryStepAt(0).text);
-        while (rig.state.StoryStep < PlayStep) rig.flow.AdvanceStory();
+        while (rig.state.StoryStep < PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.visible, Screen::Main);
         QCOMPARE(rig.state.TurnCount, 0);
         QCOMPARE(rig.state.StockedPerson, PersonId());
@@ -383,7 +383,7 @@ class TestStoryReplay : public QObject {
         rig.flow.useSettings(settings);
         rig.flow.StartUp();
         rig.flow.StartNewGame();
-        rig.flow.HoldSkip(true);
+        rig.flow.reading().HoldSkip(true);
         QCOMPARE(RunSkip(rig), PlayStep - 1);
     }
 
@@ -414,9 +414,9 @@ class TestStoryReplay : public QObject {
         rig.flow.useSettings(settings);
         rig.flow.StartUp();
         rig.flow.StartNewGame();
-        rig.flow.HoldSkip(true);
-        QVERIFY(!rig.flow.skipping());
-        while (rig.state.StoryStep < PlayStep) rig.flow.AdvanceStory();
+        rig.flow.reading().HoldSkip(true);
+        QVERIFY(!rig.flow.reading().skipping());
+        while (rig.state.StoryStep < PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.visible, Screen::Main);
         QVERIFY(rig.dialogs.messages.isEmpty());
         QVERIFY(settings.seen(PlayStep - 1));  // kept for this run all the same
