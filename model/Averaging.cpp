@@ -33,9 +33,9 @@ AveragingResult AverageTrait(GameState& s) {
     int& stock = s.PersonTable[*s.StockedPerson].traits[trait];
     const int a = front;
     const int b = stock;
-    const int sum = a + b;
-    front = sum - sum / 2;  // the person in front takes the odd point
-    stock = sum - front;
+    const AveragedPair after = Average(a, b);
+    front = after.front;
+    stock = after.stock;
     RecountFixesLeft(s);
     CountTurn(s);
 
