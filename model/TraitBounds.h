@@ -20,8 +20,9 @@
 // of the persons at 50 to help, and kept. The bound is the cheapest split.
 class BlockCosts {
   public:
-    // The fewest averagings `values` could still need.
-    int lowerBound(const TraitValues& values);
+    // The fewest averagings `values` could still need. A block's own search
+    // passes its role, so that its states are priced by smaller blocks only.
+    int lowerBound(const TraitValues& values, SearchRole role = SearchRole::Trait);
     // Blocks whose cost is known by now.
     std::size_t known() const { return known_.size(); }
 

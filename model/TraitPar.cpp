@@ -62,10 +62,11 @@ std::vector<AveragingMove> GreedyAveragings(TraitValues v) {
     return moves;
 }
 
-TraitSearch::TraitSearch(const TraitValues& start, BlockCosts& costs, std::int64_t budget)
-    : costs_(costs), budget_(budget), start_(start) {
+TraitSearch::TraitSearch(const TraitValues& start, BlockCosts& costs, std::int64_t budget,
+                         SearchRole role)
+    : costs_(costs), budget_(budget), role_(role), start_(start) {
     best_.sequence = GreedyAveragings(start);
-    const int bound = costs_.lowerBound(start);
+    const int bound = costs_.lowerBound(start, role_);
     best_.lowerBound = std::min(bound, best_.moves());
     depth_ = best_.lowerBound;
     if (best_.exact()) {
@@ -81,22 +82,30 @@ void TraitSearch::startRound() {
     stack_.push_back({start_, StateKey(start_), depth_});
 }
 
-// The averagings worth trying from a state, in a fixed order. An averaging of
-// two values one apart or equal only swaps or keeps them; with an even sum the
-// order of the two does not matter; and persons of equal value are alike, so
-// only the first of them is tried in each role.
+// The averagings worth trying from a state, in a fixed order: first those that
+// bring somebody to 50, as the shortest sequences are made mostly of them, then
+// the others. An averaging of two values one apart or equal only swaps or keeps
+// them; with an even sum the order of the two does not matter; and persons of
+// equal value are alike, so only the first of them is tried in each role.
 bool TraitSearch::nextMove(Frame& f) const {
     const TraitValues& v = f.values;
     for (;;) {
         if (++f.stock == PersonCount) {
             f.stock = 0;
-            if (++f.front == PersonCount) return false;
+            if (++f.front == PersonCount) {
+                if (!f.finishing) return false;
+                f.finishing = false;
+                f.front = 0;
+            }
         }
         const int i = f.front, j = f.stock;
         if (i == j) continue;
         const int a = v[i], b = v[j];
         if (a - b <= 1 && b - a <= 1) continue;
-        if ((a + b) % 2 == 0 && i > j) continue;
+        const int sum = a + b;
+        if (sum % 2 == 0 && i > j) continue;
+        const bool finishes = sum >= 2 * BalancedValue - 1 && sum <= 2 * BalancedValue + 1;
+        if (finishes != f.finishing) continue;
         bool alike = false;
         for (int q = 0; q < i && !alike; ++q) alike = v[q] == a && q != j;
         for (int q = 0; q < j && !alike; ++q) alike = v[q] == b && q != i;
@@ -149,7 +158,7 @@ bool TraitSearch::run(std::int64_t states) {
         const std::uint64_t key = StateKey(next);
         int need = bounds_.find(key);
         if (need < 0) {
-            need = costs_.lowerBound(next);
+            need = costs_.lowerBound(next, role_);
             bounds_.raise(key, need);
         }
         if (need > left) continue;

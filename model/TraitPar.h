@@ -44,6 +44,9 @@ inline constexpr std::int64_t DefaultTraitBudget = 2'000'000;
 
 class BlockCosts;
 
+// A trait's search, or the search BlockCosts runs for a block of its own.
+enum class SearchRole { Trait, Block };
+
 // Iterative deepening over averagings, resumable, with a lower bound on what
 // every state still needs (BlockCosts) and a memory of what each state was
 // proven to need. States are remembered by their values alone, as the persons
@@ -51,7 +54,7 @@ class BlockCosts;
 class TraitSearch {
   public:
     TraitSearch(const TraitValues& start, BlockCosts& costs,
-                std::int64_t budget = DefaultTraitBudget);
+                std::int64_t budget = DefaultTraitBudget, SearchRole role = SearchRole::Trait);
 
     // Tries up to `states` more states; true once the search is over, exact
     // or out of budget.
@@ -67,7 +70,8 @@ class TraitSearch {
         std::uint64_t key;
         int left;  // averagings this branch may still use
         int front = 0;
-        int stock = -1;  // the last averaging tried from here
+        int stock = -1;         // the last averaging tried from here
+        bool finishing = true;  // first the averagings that bring somebody to 50
     };
 
     bool nextMove(Frame& frame) const;
@@ -76,6 +80,7 @@ class TraitSearch {
 
     BlockCosts& costs_;
     std::int64_t budget_;
+    SearchRole role_;
     TraitValues start_;
     StateBounds bounds_;
     std::vector<Frame> stack_;

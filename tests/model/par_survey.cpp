@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The par of many generated towns at once, too many for a regular test:
-//   build/tests/model/par_survey [towns] [first seed]
+//   build/tests/model/par_survey [towns] [first seed] [fresh]
+// ("fresh": every town starts with no block known, as a game does).
 // Each town is generated with the game's own generation from its seed, solved,
 // and its par played through the game's own averaging. Prints how many traits
 // were solved exactly, how many only to a bound, the spread of the towns' par,
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "model/TownPar.h"
@@ -21,7 +23,8 @@
 int main(int argc, char** argv) {
     const long towns = argc > 1 ? std::atol(argv[1]) : 10000;
     const long firstSeed = argc > 2 ? std::atol(argv[2]) : 1;
-    BlockCosts costs;
+    const bool fresh = argc > 3 && std::string_view(argv[3]) == "fresh";
+    BlockCosts shared;
     long exactTraits = 0, boundedTraits = 0, exactTowns = 0, faults = 0;
     std::vector<int> par;
     std::vector<double> millis;
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     for (long t = 0; t < towns; ++t) {
         const long seed = firstSeed + t;
         const GameState town = NewWorld(std::uint64_t(seed));
+        BlockCosts own;
+        BlockCosts& costs = fresh ? own : shared;
         clock.start();
         const TownPar result = SolveTown(town.PersonTable, costs);
         millis.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -63,6 +68,6 @@ int main(int argc, char** argv) {
     for (const auto& [moves, n] : traitMoves) std::printf(" %d:%ld", moves, n);
     std::printf("\nsequence over the bound:");
     for (const auto& [gap, n] : traitGap) std::printf(" +%d:%ld", gap, n);
-    std::printf("\nblocks of three or four known: %zu\n", costs.known());
+    std::printf("\nblocks of three or four known: %zu\n", fresh ? 0 : shared.known());
     return faults == 0 ? 0 : 1;
 }
