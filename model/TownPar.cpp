@@ -21,6 +21,11 @@ bool TownPar::exact() const {
     return std::all_of(traits.begin(), traits.end(), [](const TraitPar& t) { return t.exact(); });
 }
 
+bool TownPar::finishable() const {
+    return std::all_of(traits.begin(), traits.end(),
+                       [](const TraitPar& t) { return t.finishable; });
+}
+
 TraitValues TraitColumn(const Persons& persons, int trait) {
     TraitValues column;
     for (int p = 0; p < PersonCount; ++p) column[p] = persons[p].traits[trait];

@@ -20,6 +20,8 @@ struct TownPar {
     int lowerBound() const;
     // Every trait's sequence is one of the shortest.
     bool exact() const;
+    // Every trait can be brought to 50 (false only for values no game holds).
+    bool finishable() const;
 };
 
 // Trait k of the ten persons.

@@ -32,6 +32,15 @@ bool FindPair(const TraitValues& v, int lowSum, int highSum, AveragingMove& move
 
 }  // namespace
 
+bool Finishable(const TraitValues& values) {
+    int sum = 0;
+    for (int v : values) {
+        if (v < 0 || v > MaxTraitValue) return false;
+        sum += v;
+    }
+    return sum == BalancedValue * PersonCount;
+}
+
 bool AllBalanced(const TraitValues& values) {
     return std::all_of(values.begin(), values.end(), [](int v) { return v == BalancedValue; });
 }
@@ -65,6 +74,11 @@ std::vector<AveragingMove> GreedyAveragings(TraitValues v) {
 TraitSearch::TraitSearch(const TraitValues& start, BlockCosts& costs, std::int64_t budget,
                          SearchRole role)
     : costs_(costs), budget_(budget), role_(role), start_(start) {
+    if (!Finishable(start)) {
+        best_.finishable = false;
+        finished_ = true;
+        return;
+    }
     best_.sequence = GreedyAveragings(start);
     const int bound = costs_.lowerBound(start, role_);
     best_.lowerBound = std::min(bound, best_.moves());

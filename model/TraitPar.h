@@ -32,11 +32,14 @@ struct TraitPar {
     std::vector<AveragingMove> sequence;
     // Proven: no shorter sequence exists.
     int lowerBound = 0;
+    // False for values that no sequence brings to 50 (not adding up to 500,
+    // or out of 0..100): then there is no sequence and no bound.
+    bool finishable = true;
 
     int moves() const { return int(sequence.size()); }
     // The sequence is one of the shortest; otherwise the search ran out of
     // its budget between lowerBound and moves().
-    bool exact() const { return moves() == lowerBound; }
+    bool exact() const { return finishable && moves() == lowerBound; }
 };
 
 // How many states one trait's search may try before it settles for a bound.
@@ -94,11 +97,15 @@ class TraitSearch {
 TraitPar SolveTrait(const TraitValues& start, BlockCosts& costs,
                     std::int64_t budget = DefaultTraitBudget);
 
-// A sequence found without search: pairs that finish two persons at once, then
+// For finishable values only. A sequence found without search: pairs that finish two persons at once, then
 // pairs that finish one, else the highest value with the lowest. It always ends
 // (the sum of squared distances from 50 falls with every averaging), so every
 // trait with a total of 500 can be brought to 50.
 std::vector<AveragingMove> GreedyAveragings(TraitValues values);
+
+// Whether the values add up to 500 and lie in 0..100, as every trait of a game
+// does: only then can they be brought to 50.
+bool Finishable(const TraitValues& values);
 
 // Whether every value is 50.
 bool AllBalanced(const TraitValues& values);
