@@ -98,9 +98,11 @@ void TraitSearch::startRound() {
 
 // The averagings worth trying from a state, in a fixed order: first those that
 // bring somebody to 50, as the shortest sequences are made mostly of them, then
-// the others. An averaging of two values one apart or equal only swaps or keeps
-// them; with an even sum the order of the two does not matter; and persons of
-// equal value are alike, so only the first of them is tried in each role.
+// the others. Either way round, two persons end with the same two values (only
+// who takes the odd point differs), and the persons are alike to the count: so
+// each pair is tried once, the first in front. An averaging of two values one
+// apart or equal only swaps or keeps them; and of persons of equal value only
+// the first is tried.
 bool TraitSearch::nextMove(Frame& f) const {
     const TraitValues& v = f.values;
     for (;;) {
@@ -113,11 +115,10 @@ bool TraitSearch::nextMove(Frame& f) const {
             }
         }
         const int i = f.front, j = f.stock;
-        if (i == j) continue;
+        if (i >= j) continue;
         const int a = v[i], b = v[j];
         if (a - b <= 1 && b - a <= 1) continue;
         const int sum = a + b;
-        if (sum % 2 == 0 && i > j) continue;
         const bool finishes = sum >= 2 * BalancedValue - 1 && sum <= 2 * BalancedValue + 1;
         if (finishes != f.finishing) continue;
         bool alike = false;
