@@ -15,9 +15,10 @@
 // a group add up to 50 each: the persons off 50 split into blocks whose
 // distances from 50 cancel out. A group of n persons needs n − 1 averagings at
 // least to be joined at all; a block of two (72 and 28) needs one. Small blocks
-// are worse than that (30, 30 and 90 take four), so the exact cost of every
-// block of three or four is found once by a search of its own, with the rest
-// of the persons at 50 to help, and kept. The bound is the cheapest split.
+// mostly need more than that (46, 41 and 63 take four, even with the persons at
+// 50 to help), so the exact cost of every block of three or four is found once
+// by a search of its own, with the rest of the persons at 50 to help, and kept.
+// The bound is the cheapest split.
 class BlockCosts {
   public:
     // The fewest averagings `values` could still need. A block's own search

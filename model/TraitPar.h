@@ -97,10 +97,10 @@ class TraitSearch {
 TraitPar SolveTrait(const TraitValues& start, BlockCosts& costs,
                     std::int64_t budget = DefaultTraitBudget);
 
-// For finishable values only. A sequence found without search: pairs that finish two persons at once, then
-// pairs that finish one, else the highest value with the lowest. It always ends
-// (the sum of squared distances from 50 falls with every averaging), so every
-// trait with a total of 500 can be brought to 50.
+// For finishable values only. A sequence found without search: pairs that finish two persons at
+// once, then pairs that finish one, else the highest value with the lowest. It always ends (the sum
+// of squared distances from 50 falls with every averaging), so every trait with a total of 500 can
+// be brought to 50.
 std::vector<AveragingMove> GreedyAveragings(TraitValues values);
 
 // Whether the values add up to 500 and lie in 0..100, as every trait of a game

@@ -12,6 +12,7 @@
 #include "story/DialogueHistory.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
+#include "story/PlayRecord.h"
 
 class Clock;
 class Dialogs;
@@ -95,6 +96,8 @@ class GameFlow {
 
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
+    // The par of the game in play and the player's averagings, for the title.
+    const PlayRecord& record() const { return record_; }
 
     // The main screen's clock, run every second or so: shows the time of day and,
     // when play has entered another slot since the player last saw the main
@@ -125,6 +128,9 @@ class GameFlow {
     void LeaveStoryHistory();
     QString StoryPicture(int step) const;
     void ReturnToTitle();
+    // Play begins: the par is searched for in idle turns, and shown on the
+    // title if the ending brought it back before the par was known.
+    void CountPar(PlayRecord::Start start);
     void HandOverToPlay();
     void FillMainScreenForPlay();
     void FillMainStatus();
@@ -173,4 +179,5 @@ class GameFlow {
     // The note on skipping and the history is said once a run, as it first shows.
     bool hintSaid_ = false;
     bool readingUnsaved_ = false;
+    PlayRecord record_;
 };

@@ -106,6 +106,7 @@ class TestPar : public QObject {
         QTest::newRow("49 and 51") << Trait({49, 51});
         QTest::newRow("three, one a point off") << Trait({49, 20, 81});
         QTest::newRow("30, 30 and 90") << Trait({30, 30, 90});
+        QTest::newRow("46, 41 and 63") << Trait({46, 41, 63});
         QTest::newRow("two pairs") << Trait({10, 90, 35, 65});
         QTest::newRow("four that merge") << Trait({34, 10, 78, 78});
         QTest::newRow("four with odd sums") << Trait({81, 75, 24, 20});
@@ -143,9 +144,8 @@ class TestPar : public QObject {
             const TraitPar par = SolveTrait(values, costs);
             const QString row = QStringLiteral("case %1").arg(n);
             QVERIFY2(par.exact(), qPrintable(row));
-            QVERIFY2(par.moves() == fewest, qPrintable(row + QStringLiteral(": %1 for %2")
-                                                               .arg(par.moves())
-                                                               .arg(fewest)));
+            QVERIFY2(par.moves() == fewest,
+                     qPrintable(row + QStringLiteral(": %1 for %2").arg(par.moves()).arg(fewest)));
             QVERIFY2(costs.lowerBound(values) <= fewest, qPrintable(row));
             const QString fault = TraitReplayFault(values, par);
             QVERIFY2(fault.isEmpty(), qPrintable(row + u": "_qs + fault));
