@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
 
@@ -100,14 +101,38 @@ class TestScreenView : public QObject {
         QVERIFY(!story.Timerスキップ->isActive());
     }
 
+    void titleRanking_data() {
+        QTest::addColumn<QString>("text");
+        const QString ranking =
+            u"１位:ＡＢＣＤＥＦ:999999ターン\r\n"
+            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs;
+        QTest::newRow("turns alone") << u"今回の記録:999999ターン\r\n"_qs + ranking;
+        // The widest results the par gives: a continued game whose search settled
+        // for a bound, and a new game with the player's averagings.
+        PlayResult continued;
+        continued.continued = true;
+        continued.parLow = 148;
+        continued.parHigh = 150;
+        GameState s;
+        s.TurnCount = MaxTurnCount;
+        QTest::newRow("continued, par bounded")
+            << TitleResultLine(s, continued) + u"\r\n"_qs + ranking;
+        PlayResult played;
+        played.parLow = played.parHigh = 150;
+        played.averagings = MaxTurnCount;
+        QTest::newRow("new game with its averagings")
+            << TitleResultLine(s, played) + u"\r\n今回の平均化:999999回\r\n"_qs + ranking;
+    }
     // The title's ranking stands whole inside the screen, above the buttons, and
     // takes the keyboard when the story hands back to the title.
     void titleRanking() {
+        QFETCH(QString, text);
         Formタイトル画面& title = screens_->title();
         QVERIFY(title.Labelランキング->isHidden());
-        const QString text =
-            u"今回の記録:999999ターン\r\n１位:ＡＢＣＤＥＦ:999999ターン\r\n"
-            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs;
+        // Measured in the game's own font, at scale 1: a fallback would measure
+        // other glyphs than the player sees.
+        QCOMPARE(QFontInfo(title.Labelランキング->font()).family(), u"IPAPGothic"_qs);
+        QCOMPARE(title.client()->size(), QSize(400, 300));
         view_->setTitleRanking(text);
         QCOMPARE(title.Labelランキング->text(), text);
         QVERIFY(!title.Labelランキング->isHidden());
