@@ -29,7 +29,7 @@ class BlockCosts {
 
     // The largest block solved on its own, and the states that may take.
     static constexpr int LargestSolvedBlock = 4;
-    static constexpr std::int64_t BlockBudget = 200'000;
+    static constexpr std::int64_t BlockBudget = 5000;
 
   private:
     int blockCost(const int* distances, int count);

@@ -34,7 +34,7 @@ class PlayRecord {
     enum class Start { NewGame, SavedGame };
 
     // States the par's search tries in one idle turn: about a millisecond.
-    static constexpr std::int64_t StatesPerTurn = 1000;
+    static constexpr std::int64_t StatesPerTurn = 500;
 
     // Play begins with these persons; any search of an earlier game is dropped.
     void begin(Start start, const Persons& persons);
