@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/FakeClock.h"
@@ -59,6 +60,35 @@ class TestScreenView : public QObject {
     void cleanup() {
         view_.reset();
         screens_.reset();
+    }
+
+    // Work for idle turns never runs inside the call that asks for it while the
+    // window shows: one call a turn once the frame is painted, until it says it
+    // is done. With the window hidden no frame is coming, and it runs at once.
+    void idleTurnsRunOneStepATurn() {
+        int calls = 0;
+        int longestRun = 0;
+        int run = 0;
+        QTimer turn;  // counts the event loop's turns between the steps
+        QObject::connect(&turn, &QTimer::timeout, [&] { run = 0; });
+        screens_->ShowTitle();
+        QVERIFY(QTest::qWaitForWindowExposed(&screens_->window()));
+        turn.start(0);
+        view_->inIdleTurns([&] {
+            longestRun = std::max(longestRun, ++run);
+            return ++calls == 5;
+        });
+        QCOMPARE(calls, 0);
+        screens_->window().update();  // the next frame, after which the work starts
+        QTRY_COMPARE(calls, 5);
+        QCOMPARE(longestRun, 1);
+        QTest::qWait(20);
+        QCOMPARE(calls, 5);  // done: not called again
+
+        screens_->window().hide();
+        int hiddenCalls = 0;
+        view_->inIdleTurns([&] { return ++hiddenCalls == 3; });
+        QCOMPARE(hiddenCalls, 3);
     }
 
     // A line looked back on is drawn in its own tint and described as history,
