@@ -9,8 +9,10 @@
 //     game's own probe (offscreen without Xvfb: the probe alone);
 //   - the resident memory of both 1.5 s after that frame, and their peaks;
 //   - each player action's handler on a generated game, median and 99th
-//     percentile, alone and with the repaint it causes (offscreen, in process).
-// Usage: polomekia-bench [--runs N] [--rounds N]
+//     percentile, alone and with the repaint it causes (offscreen, in process);
+//   - the par of generated towns, per town and per idle turn's slice.
+// Usage: polomekia-bench [--runs N] [--rounds N] [--towns N]
+//        polomekia-bench --par-only [--towns N]
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <thread>
 
 #include "bench/ActionBench.h"
+#include "bench/ParBench.h"
 #include "bench/StartupBench.h"
 #include "bench/Stats.h"
 
@@ -34,6 +37,12 @@ constexpr double MemoryTarget = 1.3;
 constexpr double ActionTargetMs = 3.0;
 constexpr double SaveLoadTargetMs = 3.0;
 constexpr double FirstOpeningTargetMs = 8.0;
+// The par: found long before a player can reach the ending (a town takes well
+// over a hundred averagings, each a few turns), and in slices that cost a click
+// no more than a repeated action's goal.
+constexpr double ParTownMedianTargetMs = 250.0;
+constexpr double ParTownP99TargetMs = 1000.0;
+constexpr double ParSliceTargetMs = 3.0;
 constexpr int NameWidth = 50;  // characters of the action column
 constexpr char FirstOpeningsOption[] = "--first-openings";
 constexpr char SaveLoadName[] = "save + load";
@@ -267,6 +276,31 @@ void MeasureActions(int rounds) {
         SaveLoadTargetMs, Verdict(saveWallMet), Verdict(saveCpuMet));
 }
 
+void MeasurePar(int towns) {
+    const ParTimes times = RunParBench(towns);
+    const Summary cpu = Summarize(times.townCpu), wall = Summarize(times.townWall);
+    const Summary slice = Summarize(times.sliceCpu);
+    std::vector<double> sorted = times.sliceCpu;
+    std::sort(sorted.begin(), sorted.end());
+    const double slice999 = NearestRank(sorted, 0.999);
+    std::printf("The par of %d generated towns (seeds 1 to %d), each searched afresh (ms)\n", towns,
+                towns);
+    std::printf("  %-*s %8s %8s %8s\n", NameWidth, "", "median", "p99", "max");
+    std::printf("  %-*s %8.1f %8.1f %8.1f\n", NameWidth, "per town, processor time", cpu.median,
+                cpu.p99, cpu.max);
+    std::printf("  %-*s %8.1f %8.1f %8.1f\n", NameWidth, "per town, wall clock", wall.median,
+                wall.p99, wall.max);
+    std::printf("  %-*s %8.3f %8.3f %8.2f\n", NameWidth, "per idle turn's slice, processor time",
+                slice.median, slice.p99, slice.max);
+    std::printf("  %zu slices, p99.9 %.2f ms; %d of %d towns exact\n", times.sliceCpu.size(),
+                slice999, times.exactTowns, towns);
+    std::printf("  per town < %.0f ms median and < %.0f ms at p99 (processor time): %s\n",
+                ParTownMedianTargetMs, ParTownP99TargetMs,
+                Verdict(cpu.median < ParTownMedianTargetMs && cpu.p99 < ParTownP99TargetMs));
+    std::printf("  every slice < %.0f ms at p99 (processor time): %s\n\n", ParSliceTargetMs,
+                Verdict(slice.p99 < ParSliceTargetMs));
+}
+
 // The machine's load when the benchmark starts: other programs stretch wall times.
 void PrintLoad() {
     if (FILE* file = std::fopen("/proc/loadavg", "r")) {
@@ -302,7 +336,12 @@ int main(int argc, char** argv) {
     }
     const int runs = Argument(argc, argv, "--runs", 15);
     const int rounds = Argument(argc, argv, "--rounds", 200);
+    const int towns = Argument(argc, argv, "--towns", 1000);
     PrintLoad();
+    if (argc >= 2 && std::strcmp(argv[1], "--par-only") == 0) {
+        MeasurePar(towns);
+        return 0;
+    }
     // Children are started before this process starts Qt or any thread.
     if (!MeasureStartup(runs)) return 1;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
@@ -311,5 +350,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     standardHandler = qInstallMessageHandler(QuietRaise);
     MeasureActions(rounds);
+    std::printf("\n");
+    MeasurePar(towns);
     return 0;
 }

@@ -20,9 +20,9 @@ AveragingResult AverageTrait(GameState& s) {
 
     int& front = s.PersonTable[*s.FacingPerson].traits[trait];
     int& stock = s.PersonTable[*s.StockedPerson].traits[trait];
-    const int sum = front + stock;
-    front = sum - sum / 2;  // the person in front takes the odd point
-    stock = sum - front;
+    const AveragedPair after = Average(front, stock);
+    front = after.front;
+    stock = after.stock;
     RecountFixesLeft(s);
     CountTurn(s);
 

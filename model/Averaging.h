@@ -19,6 +19,18 @@ struct AveragingResult {
     int stockValue = 0;  // new value of Labelストック(k)
 };
 
+// The two values an averaging leaves: both take half the sum, and the person in
+// front the odd point. The one rule of the device, for play and for the par.
+struct AveragedPair {
+    int front;
+    int stock;
+};
+constexpr AveragedPair Average(int front, int stock) {
+    const int sum = front + stock;
+    const int ceiling = sum - sum / 2;
+    return {ceiling, sum - ceiling};
+}
+
 // Averages trait ChosenField of FacingPerson and StockedPerson; the odd point
 // goes to the person in front. A refusal changes nothing and says why.
 AveragingResult AverageTrait(GameState& state);

@@ -188,6 +188,28 @@ void ScreenView::afterFrame(std::function<void()> work) {
     screens_.afterFrame(std::move(work));
 }
 
+namespace {
+
+// One call of a step an idle turn, each call that is not the last queueing the
+// next; while the window is hidden no frame is coming, and the step runs on.
+struct RepeatInIdleTurns {
+    Screens* screens;
+    std::function<bool()> step;
+    void operator()() const {
+        while (!step())
+            if (screens->window().isVisible()) {
+                screens->afterFrame(*this);
+                return;
+            }
+    }
+};
+
+}  // namespace
+
+void ScreenView::inIdleTurns(std::function<bool()> step) {
+    screens_.afterFrame(RepeatInIdleTurns{&screens_, std::move(step)});
+}
+
 // The window's events run through the wait: a screen reader asks the game for
 // what it is to say, and the close box is heard. The flow takes no player
 // action while it waits.

@@ -35,6 +35,7 @@ class ScreenView final : public GameView {
     void setFocus(Focus focus) override;
     void paintNow() override;
     void afterFrame(std::function<void()> work) override;
+    void inIdleTurns(std::function<bool()> step) override;
     void wait(int seconds) override;
     void quit() override;
     void showPanel(Panel panel, const Person& person) override;

@@ -37,7 +37,10 @@ void GameFlow::AverageTraitButton(int trait) {
     if (!playing() || trait < 0 || trait >= TraitCount) return;
     state_.ChosenField = std::int16_t(FirstTraitField + trait);
     const AveragingResult result = AverageTrait(state_);
-    if (result.carriedOut) view_.showAveragedRow(result);
+    if (result.carriedOut) {
+        view_.showAveragedRow(result);
+        record_.countAveraging();
+    }
     const QString refusal = AveragingRefusalMessage(result.refusal);
     if (!refusal.isEmpty()) dialogs_.message(refusal);
 }

@@ -44,6 +44,7 @@ class DialogueHistory final : public GameView {
     void setFocus(Focus focus) override { view_.setFocus(focus); }
     void paintNow() override { view_.paintNow(); }
     void afterFrame(std::function<void()> work) override { view_.afterFrame(std::move(work)); }
+    void inIdleTurns(std::function<bool()> step) override { view_.inIdleTurns(std::move(step)); }
     void wait(int seconds) override { view_.wait(seconds); }
     void quit() override { view_.quit(); }
     void showPanel(Panel panel, const Person& person) override { view_.showPanel(panel, person); }

@@ -13,6 +13,7 @@
 #include "story/GameView.h"
 #include "story/Messages.h"
 #include "story/StoryReading.h"
+#include "story/PlayRecord.h"
 
 class Clock;
 class Dialogs;
@@ -86,6 +87,8 @@ class GameFlow {
 
     // Whether the mission's completion is running (its waits let events through).
     bool completing() const { return completing_; }
+    // The par of the game in play and the player's averagings, for the title.
+    const PlayRecord& record() const { return record_; }
 
     // The main screen's clock, run every second or so: shows the time of day and,
     // when play has entered another slot since the player last saw the main
@@ -105,6 +108,9 @@ class GameFlow {
 
   private:
     void ReturnToTitle();
+    // Play begins: the par is searched for in idle turns, and shown on the
+    // title if the ending brought it back before the par was known.
+    void CountPar(PlayRecord::Start start);
     void HandOverToPlay();
     void FillMainScreenForPlay();
     void FillMainStatus();
@@ -141,4 +147,5 @@ class GameFlow {
     // A close asked for during the mission's completion, honoured once the
     // ranking entry is stored.
     bool closeRequested_ = false;
+    PlayRecord record_;
 };

@@ -78,6 +78,9 @@ class GameView {
     // Runs work once what the view shows now has reached the screen, so that
     // work nobody waits for costs no frame; a view that paints nothing runs it at once.
     virtual void afterFrame(std::function<void()> work) { work(); }
+    // Runs step in the event loop's idle turns, one call a turn, until it
+    // returns true; a view that paints nothing may run it to the end at once.
+    virtual void inIdleTurns(std::function<bool()> step) = 0;
     // Blocks for n seconds of the wall clock, handling no window events.
     virtual void wait(int seconds) = 0;
     // Closes the game's window without asking anything more: the program ends.

@@ -43,8 +43,23 @@ QString Visible(const QString& characters) {
 
 }  // namespace
 
-QString TitleRankingText(const GameState& state) {
-    return u"今回の記録:%1ターン"_qs.arg(state.TurnCount) + u"\r\n"_qs + RankingText(state);
+QString TitleResultLine(const GameState& state, const PlayResult& result) {
+    QString line = u"今回の記録:%1ターン"_qs.arg(state.TurnCount);
+    if (result.parLow && result.parHigh) {
+        const QString count = *result.parLow == *result.parHigh
+                                  ? QString::number(*result.parHigh)
+                                  : u"%1～%2"_qs.arg(*result.parLow).arg(*result.parHigh);
+        line += (result.continued ? u"（つづきからの最少の平均化：%1回）"_qs
+                                  : u"（この町の最少の平均化：%1回）"_qs)
+                    .arg(count);
+    }
+    return line;
+}
+
+QString TitleRankingText(const GameState& state, const PlayResult& result) {
+    QString text = TitleResultLine(state, result) + u"\r\n"_qs;
+    if (result.averagings) text += u"今回の平均化:%1回"_qs.arg(*result.averagings) + u"\r\n"_qs;
+    return text + RankingText(state);
 }
 
 QString AveragingRefusalMessage(AveragingRefusal refusal) {

@@ -16,6 +16,7 @@
 #include "storage/DataFolder.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
+#include "story/PlayRecord.h"
 
 // The dialogue lines of play.
 inline const QString Greeting = QStringLiteral("雲猫「さてと・・・」");
@@ -37,8 +38,13 @@ inline const QString SkipHint = QStringLiteral("Ctrl・Tab：既読スキップ�
 inline const QString SkippingHint = QStringLiteral("既読スキップ中");
 inline const QString StoryHistoryHint = QStringLiteral("履歴　PageDown・クリックで戻る");
 
-// The title after a game: the turns of the game just ended, then the ranking.
-QString TitleRankingText(const GameState& state);
+// The title after a game: the turns of the game just ended with the fewest
+// averagings that finish the town (from where play began: the town's, or from
+// where a saved game was continued), once known; the player's own averagings
+// where the game was played from its start; then the ranking.
+QString TitleRankingText(const GameState& state, const PlayResult& result = {});
+// Its first line alone, as a screen reader hears it when the par comes late.
+QString TitleResultLine(const GameState& state, const PlayResult& result);
 
 // The averaging screen.
 inline const QString AlreadyStockedMessage = QStringLiteral("この人物は既にストックされています");

@@ -22,6 +22,7 @@ void GameFlow::HandOverToPlay() {
     FillMainScreenForPlay();
     // The keyboard lies on サーチ, as after continuing a saved game.
     SwitchScreen(GameView::Screen::Story, GameView::Screen::Main, GameView::Focus::Search);
+    CountPar(PlayRecord::Start::NewGame);
 }
 
 // After the end mark the game goes back to its title, where the result and
@@ -31,8 +32,22 @@ void GameFlow::ReturnToTitle() {
     gameBegun_ = false;
     reading_.Close();
     reading_.Save();
-    view_.setTitleRanking(TitleRankingText(state_));
+    view_.setTitleRanking(TitleRankingText(state_, record_.result()));
     SwitchScreen(GameView::Screen::Story, GameView::Screen::Title, GameView::Focus::TitleRanking);
+}
+
+void GameFlow::CountPar(PlayRecord::Start start) {
+    record_.begin(start, state_.PersonTable);
+    view_.inIdleTurns([this, game = record_.game()] {
+        if (game != record_.game()) return true;  // another game has begun since
+        if (!record_.searchSome()) return false;
+        if (screen_ == GameView::Screen::Title && state_.StoryStep == FinalStep) {
+            const PlayResult result = record_.result();
+            view_.setTitleRanking(TitleRankingText(state_, result));
+            view_.say(TitleResultLine(state_, result));
+        }
+        return true;
+    });
 }
 
 void GameFlow::HistoryBack() {

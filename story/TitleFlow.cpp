@@ -84,4 +84,5 @@ void GameFlow::ContinueGame() {
     FillMainScreenForPlay();
     view_.showPicture(GameView::Picture::Place, picture);
     SwitchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
+    CountPar(PlayRecord::Start::SavedGame);
 }

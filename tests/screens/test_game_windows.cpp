@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -20,8 +21,11 @@
 #include "model/ClockRules.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
+#include "model/TownPar.h"
+#include "model/WorldGeneration.h"
 #include "screens/GameSession.h"
 #include "storage/RankingFile.h"
+#include "storage/SavedGameFile.h"
 #include "story/HelpTexts.h"
 #include "support/AllScreens.h"
 #include "support/WorldChecks.h"
@@ -84,6 +88,7 @@ class TestGameWindows : public QObject {
     void enterPressesTheFocusedButton();
     void screensAreBuiltWhenFirstNeeded();
     void aWholeGamePlayedThroughTheWindows();
+    void aContinuedGameEndsWithItsPar();
     void aDoubleClickActsOnOneScreen_data();
     void aDoubleClickActsOnOneScreen();
     void theCloseBoxEndsTheGame();
@@ -101,6 +106,7 @@ class TestGameWindows : public QObject {
     void startAndReachPlay();
     void walkTheStory();
     void searchWherePersonIs();
+    void meet(int person);
     Formメイン画面& main() { return rig_.session->screens().main(); }
 
     SessionRig rig_;
@@ -328,6 +334,8 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     WindowWatch watch;
     startAndReachPlay();
     GameState& state = rig_.session->state();
+    const Persons atStart = state.PersonTable;
+    int averagings = 0;
     Form平均化画面& averaging = rig_.session->screens().averaging();
     QComboBox* places = Element<QComboBox>(main(), u"Combo移動"_qs);
 
@@ -363,6 +371,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
             }
             meet(low);
             Click(averaging, u"Command1(%1)"_qs.arg(trait));
+            ++averagings;
             QCOMPARE(averaging.Label目の前[trait]->text(), QString::number(value(low, trait)));
             if (state.PersonsLeft == 0) break;
             Click(averaging, u"Command戻る"_qs);
@@ -413,7 +422,15 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QLabel* ranking = Element<QLabel>(title, u"Labelランキング"_qs);
     QVERIFY(ranking->isVisible());
     QVERIFY(title.client()->rect().contains(ranking->geometry()));
-    QVERIFY(ranking->text().startsWith(u"今回の記録:%1ターン\r\n１位:雲猫:%1ターン"_qs.arg(turns)));
+    // The par, counted in idle turns since play began, and the averagings played.
+    BlockCosts costs;
+    const int par = SolveTown(atStart, costs).moves();
+    QTRY_VERIFY2(ranking->text().startsWith(u"今回の記録:%1ターン（この町の最少の平均化：%2回）\r\n"
+                                            u"今回の平均化:%3回\r\n１位:雲猫:%1ターン"_qs.arg(turns)
+                                                .arg(par)
+                                                .arg(averagings)),
+                 qPrintable(ranking->text()));
+    QVERIFY(title.client()->rect().contains(ranking->geometry()));
     QCOMPARE(window.focusWidget(), ranking);
     QTest::keyClick(ranking, Qt::Key_Return);  // one Enter too many starts nothing
     QVERIFY(title.isVisible());
@@ -460,6 +477,90 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
 
     QCOMPARE(watch.shown, QSet<QWidget*>{&window});
     QCOMPARE(watch.mostAtOnce, 1);
+}
+
+// Finds the person at their first appointment: the clock set to its slot,
+// the place picked, a search; the averaging screen then shows the person.
+void TestGameWindows::meet(int person) {
+    GameState& state = rig_.session->state();
+    for (int place = 0; place < PlaceCount; ++place)
+        for (int slot = 0; slot < SlotCount; ++slot)
+            if (state.PlaceSchedule[place][slot] == person) {
+                rig_.clock.hourValue = 3 * slot + 1;
+                if (state.CurrentPlace != place)
+                    PickPlace(Element<QComboBox>(main(), u"Combo移動"_qs), PlaceNames()[place]);
+                Click(main(), u"Commandサーチ"_qs);
+                QVERIFY(rig_.session->screens().averaging().isVisible());
+                QCOMPARE(state.FacingPerson, PersonId(person));
+                return;
+            }
+    QFAIL("a person without an appointment");
+}
+
+// A saved game five averagings from its end (46, 41 and 63 in 哲学度, 28 and
+// 72 in 感性度, everything else at 50), continued: the solver's own sequence,
+// played through the screens' buttons, finishes it, and after the ending the
+// title gives the par counted from where the game was continued, on the screen
+// and in the name a screen reader reads as the keyboard lands on the result.
+void TestGameWindows::aContinuedGameEndsWithItsPar() {
+    const DataFiles files{QDir(rig_.folder->path())};
+    {
+        GameState game;
+        SeededRandom random(39);
+        ResetForNewGame(game, random);
+        GeneratePeople(game, random);
+        game.StoryStep = PlayStep;
+        game.TurnCount = 120;
+        game.RankingTable = DefaultRanking();
+        for (Person& person : game.PersonTable) person.traits.fill(BalancedValue);
+        game.PersonTable[0].traits[2] = 46;
+        game.PersonTable[1].traits[2] = 41;
+        game.PersonTable[2].traits[2] = 63;
+        game.PersonTable[3].traits[7] = 28;
+        game.PersonTable[4].traits[7] = 72;
+        RecountFixesLeft(game);
+        QCOMPARE(SaveGame(game, files).result, SaveOutcome::Result::Saved);
+    }
+    rig_.session->Start();
+    Click(rig_.session->screens().title(), u"Commandつづきから"_qs);
+    QVERIFY(main().isVisible());
+    GameState& state = rig_.session->state();
+    BlockCosts costs;
+    const TownPar par = SolveTown(state.PersonTable, costs);
+    QVERIFY(par.exact());
+    QCOMPARE(par.moves(), 5);
+
+    Form平均化画面& averaging = rig_.session->screens().averaging();
+    rig_.dialogs.promptAnswers = {u"雲猫"_qs};
+    for (int trait = 0; trait < TraitCount; ++trait)
+        for (const AveragingMove& move : par.traits[trait].sequence) {
+            if (state.StockedPerson != move.stock) {
+                meet(move.stock);
+                Click(averaging, u"Commandストック"_qs);
+                Click(averaging, u"Command戻る"_qs);
+            }
+            meet(move.front);
+            Click(averaging, u"Command1(%1)"_qs.arg(trait));
+            Click(averaging, u"Command戻る"_qs);
+        }
+    QCOMPARE(state.ItemsLeft, 0);
+    QCOMPARE(state.StoryStep, EndingStep);
+    Formイベント画面& story = rig_.session->screens().story();
+    while (state.StoryStep < FinalStep) Click(story, u"Imageイベント進め"_qs);
+
+    Formタイトル画面& title = rig_.session->screens().title();
+    QVERIFY(title.isVisible());
+    QLabel* ranking = Element<QLabel>(title, u"Labelランキング"_qs);
+    const QString result =
+        u"今回の記録:%1ターン（つづきからの最少の平均化：5回）"_qs.arg(state.TurnCount);
+    // Nothing is said of the averagings of the runs before this one.
+    QTRY_VERIFY2(ranking->text().startsWith(result + u"\r\n１位:雲猫:"_qs),
+                 qPrintable(ranking->text()));
+    QCOMPARE(rig_.session->screens().window().focusWidget(), ranking);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(ranking);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), ranking->text());
+    QVERIFY(title.client()->rect().contains(ranking->geometry()));
 }
 
 // Finds who the schedule puts somewhere, goes there at that hour and searches.

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QFontInfo>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/FakeClock.h"
@@ -60,6 +62,35 @@ class TestScreenView : public QObject {
         screens_.reset();
     }
 
+    // Work for idle turns never runs inside the call that asks for it while the
+    // window shows: one call a turn once the frame is painted, until it says it
+    // is done. With the window hidden no frame is coming, and it runs at once.
+    void idleTurnsRunOneStepATurn() {
+        int calls = 0;
+        int longestRun = 0;
+        int run = 0;
+        QTimer turn;  // counts the event loop's turns between the steps
+        QObject::connect(&turn, &QTimer::timeout, [&] { run = 0; });
+        screens_->ShowTitle();
+        QVERIFY(QTest::qWaitForWindowExposed(&screens_->window()));
+        turn.start(0);
+        view_->inIdleTurns([&] {
+            longestRun = std::max(longestRun, ++run);
+            return ++calls == 5;
+        });
+        QCOMPARE(calls, 0);
+        screens_->window().update();  // the next frame, after which the work starts
+        QTRY_COMPARE(calls, 5);
+        QCOMPARE(longestRun, 1);
+        QTest::qWait(20);
+        QCOMPARE(calls, 5);  // done: not called again
+
+        screens_->window().hide();
+        int hiddenCalls = 0;
+        view_->inIdleTurns([&] { return ++hiddenCalls == 3; });
+        QCOMPARE(hiddenCalls, 3);
+    }
+
     // A line looked back on is drawn in its own tint and described as history,
     // on either screen; the present look restores the white of every line.
     void lineLooks() {
@@ -100,14 +131,38 @@ class TestScreenView : public QObject {
         QVERIFY(!story.Timerスキップ->isActive());
     }
 
+    void titleRanking_data() {
+        QTest::addColumn<QString>("text");
+        const QString ranking =
+            u"１位:ＡＢＣＤＥＦ:999999ターン\r\n"
+            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs;
+        QTest::newRow("turns alone") << u"今回の記録:999999ターン\r\n"_qs + ranking;
+        // The widest results the par gives: a continued game whose search settled
+        // for a bound, and a new game with the player's averagings.
+        PlayResult continued;
+        continued.continued = true;
+        continued.parLow = 148;
+        continued.parHigh = 150;
+        GameState s;
+        s.TurnCount = MaxTurnCount;
+        QTest::newRow("continued, par bounded")
+            << TitleResultLine(s, continued) + u"\r\n"_qs + ranking;
+        PlayResult played;
+        played.parLow = played.parHigh = 150;
+        played.averagings = MaxTurnCount;
+        QTest::newRow("new game with its averagings")
+            << TitleResultLine(s, played) + u"\r\n今回の平均化:999999回\r\n"_qs + ranking;
+    }
     // The title's ranking stands whole inside the screen, above the buttons, and
     // takes the keyboard when the story hands back to the title.
     void titleRanking() {
+        QFETCH(QString, text);
         Formタイトル画面& title = screens_->title();
         QVERIFY(title.Labelランキング->isHidden());
-        const QString text =
-            u"今回の記録:999999ターン\r\n１位:ＡＢＣＤＥＦ:999999ターン\r\n"
-            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs;
+        // Measured in the game's own font, at scale 1: a fallback would measure
+        // other glyphs than the player sees.
+        QCOMPARE(QFontInfo(title.Labelランキング->font()).family(), u"IPAPGothic"_qs);
+        QCOMPARE(title.client()->size(), QSize(400, 300));
         view_->setTitleRanking(text);
         QCOMPARE(title.Labelランキング->text(), text);
         QVERIFY(!title.Labelランキング->isHidden());

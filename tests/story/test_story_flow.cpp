@@ -5,6 +5,7 @@
 #include <map>
 
 #include "FlowRig.h"
+#include "model/TownPar.h"
 #include "story/StoryTexts.h"
 
 namespace {
@@ -30,6 +31,43 @@ QString TitleFrame(int n) {
 QStringList Without(QStringList log, const QString& prefix) {
     log.removeIf([&](const QString& entry) { return entry.startsWith(prefix); });
     return log;
+}
+
+// The fewest averagings that finish these persons, by the solver.
+int ParOf(const Persons& persons) {
+    BlockCosts costs;
+    const TownPar par = SolveTown(persons, costs);
+    if (!par.exact()) qFatal("the par of a test's town is not exact");
+    return par.moves();
+}
+
+// A saved game a few averagings from its end: everybody at 50 but 46, 41 and
+// 63 in 哲学度 and 28 and 72 in 感性度.
+void NearlyFinishedGameIn(const DataFiles& files) {
+    GameState game = SavedGameIn(files, u"公園"_qs, PersonId(), 120);
+    BalanceEveryone(game);
+    game.PersonTable[0].traits[2] = 46;
+    game.PersonTable[1].traits[2] = 41;
+    game.PersonTable[2].traits[2] = 63;
+    game.PersonTable[3].traits[7] = 28;
+    game.PersonTable[4].traits[7] = 72;
+    RecountFixesLeft(game);
+    if (SaveGame(game, files).result != SaveOutcome::Result::Saved)
+        qFatal("the test's saved game was not written");
+}
+
+// Averages trait 0 of persons 0 and 1 `count` times, as the buttons do.
+void PlayAveragings(FlowRig& rig, int count) {
+    rig.state.FacingPerson = 0;
+    rig.state.StockedPerson = 1;
+    for (int i = 0; i < count; ++i) rig.flow.AverageTraitButton(0);
+}
+
+// Leaves the averaging screen with nobody left to fix, and clicks through the
+// ending to the title.
+void FinishAndReadTheEnding(FlowRig& rig) {
+    rig.flow.ReturnToMainScreen();
+    while (rig.state.StoryStep < FinalStep) rig.flow.AdvanceStory();
 }
 
 // Plays a new game up to the last step of the opening.
@@ -267,6 +305,8 @@ class TestStoryFlow : public QObject {
         FlowRig rig;
         rig.dialogs.promptAnswers = {u"たま"_qs};
         rig.beginPlay();
+        rig.view.runIdleTurns();
+        const int par = ParOf(rig.state.PersonTable);
         BalanceEveryone(rig.state);
         rig.flow.ReturnToMainScreen();
         QCOMPARE(rig.state.StoryStep, EndingStep);
@@ -295,10 +335,99 @@ class TestStoryFlow : public QObject {
         QCOMPARE(rig.view.visible, Screen::Title);
         QCOMPARE(rig.view.focus, Focus::TitleRanking);
         QCOMPARE(rig.view.log.filter(u"switch Story>Title"_qs).size(), 1);
-        QCOMPARE(rig.view.titleRanking, u"今回の記録:%1ターン\r\n"_qs.arg(turns) +
-                                            u"１位:たま:%1ターン\r\n"_qs.arg(turns) +
-                                            u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs);
+        QCOMPARE(rig.view.titleRanking,
+                 u"今回の記録:%1ターン（この町の最少の平均化：%2回）\r\n"_qs.arg(turns).arg(par) +
+                     u"今回の平均化:0回\r\n"_qs + u"１位:たま:%1ターン\r\n"_qs.arg(turns) +
+                     u"２位:老子:600000ターン\r\n３位:孫子:750000ターン"_qs);
         QCOMPARE(rig.state.TurnCount, turns);
+    }
+
+    // A continued game counts its par from the values it was continued with and
+    // says so; the averagings of the runs before are unknown, so none are shown.
+    void continuedGameGivesItsParFromWhereItWasContinued() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        NearlyFinishedGameIn(rig.files);
+        rig.flow.StartUp();
+        rig.flow.ContinueGame();
+        QVERIFY2(rig.dialogs.messages.isEmpty(), qPrintable(rig.dialogs.messages.join(u'|')));
+        QCOMPARE(rig.view.idleWork.size(), 1);  // counted in idle turns, not at once
+        QVERIFY(!rig.flow.record().parKnown());
+        rig.view.runIdleTurns();
+        QVERIFY(rig.flow.record().parKnown());
+        const int par = ParOf(rig.state.PersonTable);
+        QCOMPARE(par, 5);  // 46, 41 and 63 in four averagings, 28 and 72 in one
+        PlayAveragings(rig, 3);
+        BalanceEveryone(rig.state);
+        FinishAndReadTheEnding(rig);
+        QCOMPARE(rig.view.visible, Screen::Title);
+        const QString result =
+            u"今回の記録:%1ターン（つづきからの最少の平均化：5回）"_qs.arg(rig.state.TurnCount);
+        QVERIFY2(rig.view.titleRanking.startsWith(result + u"\r\n１位:"_qs),
+                 qPrintable(rig.view.titleRanking));
+    }
+
+    // A new game played in this run shows the player's averagings beside the
+    // par: those carried out, not those refused.
+    void newGameShowsThePlayersAveragings() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.beginPlay();
+        rig.view.runIdleTurns();
+        const int par = ParOf(rig.state.PersonTable);
+        PlayAveragings(rig, 4);
+        rig.state.StockedPerson = rig.state.FacingPerson;
+        rig.flow.AverageTraitButton(0);  // refused: the person in front is the stocked one
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        BalanceEveryone(rig.state);
+        FinishAndReadTheEnding(rig);
+        const QString expected =
+            u"今回の記録:%1ターン（この町の最少の平均化：%2回）\r\n"
+            u"今回の平均化:4回\r\n"_qs.arg(rig.state.TurnCount)
+                .arg(par);
+        QVERIFY2(rig.view.titleRanking.startsWith(expected), qPrintable(rig.view.titleRanking));
+    }
+
+    // When the ending brings the title back before the par is known, the result
+    // stands without it; once the idle turns find it, the title shows it and a
+    // screen reader hears the result line again, with the par.
+    void parFoundAfterTheEndingIsShownAndSaid() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.beginPlay();
+        const int par = ParOf(rig.state.PersonTable);
+        BalanceEveryone(rig.state);
+        FinishAndReadTheEnding(rig);
+        const QString turns = u"今回の記録:%1ターン"_qs.arg(rig.state.TurnCount);
+        QVERIFY(rig.view.titleRanking.startsWith(turns + u"\r\n"_qs));
+        rig.view.runIdleTurns();
+        const QString result = turns + u"（この町の最少の平均化：%1回）"_qs.arg(par);
+        QVERIFY2(rig.view.titleRanking.startsWith(result + u"\r\n"_qs),
+                 qPrintable(rig.view.titleRanking));
+        QCOMPARE(rig.view.spoken.last(), result);
+        QCOMPARE(rig.view.visible, Screen::Title);
+    }
+
+    // A new game begun from the title drops the search of the game before: its
+    // idle turn ends at once, neither searching nor touching the new game.
+    void aNewGameDropsTheOldSearch() {
+        FlowRig rig;
+        rig.dialogs.promptAnswers = {u"たま"_qs};
+        rig.beginPlay();
+        BalanceEveryone(rig.state);
+        FinishAndReadTheEnding(rig);
+        rig.flow.StartNewGame();
+        while (rig.state.StoryStep != PlayStep) rig.flow.AdvanceStory();
+        QCOMPARE(rig.view.idleWork.size(), 2);
+        // The old game's turn ends at once, without a slice of the new search.
+        QVERIFY(rig.view.idleWork[0]());
+        QVERIFY(!rig.flow.record().parKnown());
+        const QString ranking = rig.view.titleRanking;
+        const qsizetype spoken = rig.view.spoken.size();
+        rig.view.runIdleTurns();
+        QCOMPARE(rig.view.titleRanking, ranking);
+        QCOMPARE(rig.view.spoken.size(), spoken);
+        QCOMPARE(rig.flow.record().result().parHigh, ParOf(rig.state.PersonTable));
     }
 };
 

@@ -341,7 +341,12 @@ class TestStoryReplay : public QObject {
         const auto ranking = rig.state.RankingTable;
         QCOMPARE(ranking[0][0], u"たま"_qs);
         QCOMPARE(ranking[0][1], u"57"_qs);
-        QVERIFY(rig.view.titleRanking.startsWith(u"今回の記録:57ターン\r\n１位:たま:57ターン"_qs));
+        // The par is still being searched for (its idle turns never ran here);
+        // the player's averagings of this game stand under the turns.
+        const QStringList title = rig.view.titleRanking.split(u"\r\n"_qs);
+        QCOMPARE(title.value(0), u"今回の記録:57ターン"_qs);
+        QVERIFY(title.value(1).startsWith(u"今回の平均化:"_qs));
+        QCOMPARE(title.value(2), u"１位:たま:57ターン"_qs);
 
         rig.flow.StartNewGame();
         QCOMPARE(rig.view.visible, Screen::Story);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "model/Places.h"
 #include "story/GameView.h"
@@ -100,6 +101,17 @@ class FakeView final : public GameView {
     void setTitleRanking(const QString& text) override {
         titleRanking = text;
         log << QStringLiteral("ranking %1").arg(text);
+    }
+    // Work for idle turns waits until the test runs it, so that a flow test pays
+    // for the par's search only where it looks at the par.
+    QList<std::function<bool()>> idleWork;
+    void inIdleTurns(std::function<bool()> step) override { idleWork << std::move(step); }
+    // Runs the idle work queued so far to its end, in order, one turn a call.
+    void runIdleTurns() {
+        const QList<std::function<bool()>> work = std::exchange(idleWork, {});
+        for (const auto& step : work)
+            while (!step()) {
+            }
     }
     void setTitleTimerInterval(int milliseconds) override {
         titleInterval = milliseconds;

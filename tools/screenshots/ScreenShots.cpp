@@ -13,6 +13,7 @@
 #include "model/ClockRules.h"
 #include "model/GameState.h"
 #include "model/RandomSource.h"
+#include "model/TownPar.h"
 #include "model/WorldGeneration.h"
 #include "screens/ScreenView.h"
 #include "screens/Screens.h"
@@ -122,6 +123,23 @@ bool writeAll(const QDir& out, const QString& suffix) {
         if (Saying(n).size() > longest.size()) longest = Saying(n);
     view.setDialogueLine(GameView::Line::Main, longest, GameView::Speech::Spoken);
     save(&screens.main(), u"screen-main-longest-saying"_qs);
+
+    // The title after the sample town's ending: the turns, the town's par (its
+    // own, searched for as the game does) and the player's averagings.
+    GameState ended;
+    SeededRandom random(Seed);
+    ResetForNewGame(ended, random);
+    GeneratePeople(ended, random);
+    ended.RankingTable = DefaultRanking();
+    BlockCosts costs;
+    const TownPar par = SolveTown(ended.PersonTable, costs);
+    ended.TurnCount = 612;
+    PlayResult result;
+    result.parLow = par.lowerBound();
+    result.parHigh = par.moves();
+    result.averagings = par.moves() + 17;
+    view.setTitleRanking(TitleRankingText(ended, result));
+    save(&screens.title(), u"screen-title-result"_qs);
     return ok;
 }
 
