@@ -12,8 +12,8 @@
 #include "story/DialogueHistory.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
-#include "story/StoryReading.h"
 #include "story/PlayRecord.h"
+#include "story/StoryReading.h"
 
 class Clock;
 class Dialogs;
