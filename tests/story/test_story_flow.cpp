@@ -67,7 +67,7 @@ void PlayAveragings(FlowRig& rig, int count) {
 // ending to the title.
 void FinishAndReadTheEnding(FlowRig& rig) {
     rig.flow.ReturnToMainScreen();
-    while (rig.state.StoryStep < FinalStep) rig.flow.AdvanceStory();
+    while (rig.state.StoryStep < FinalStep) rig.flow.reading().Advance();
 }
 
 // Plays a new game up to the last step of the opening.
@@ -417,7 +417,7 @@ class TestStoryFlow : public QObject {
         BalanceEveryone(rig.state);
         FinishAndReadTheEnding(rig);
         rig.flow.StartNewGame();
-        while (rig.state.StoryStep != PlayStep) rig.flow.AdvanceStory();
+        while (rig.state.StoryStep != PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.idleWork.size(), 2);
         // The old game's turn ends at once, without a slice of the new search.
         QVERIFY(rig.view.idleWork[0]());
