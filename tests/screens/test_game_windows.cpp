@@ -14,6 +14,7 @@
 
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/ParChecks.h"
 #include "support/SessionRig.h"
 #include "support/WindowElements.h"
 
@@ -512,13 +513,7 @@ void TestGameWindows::aContinuedGameEndsWithItsPar() {
         game.StoryStep = PlayStep;
         game.TurnCount = 120;
         game.RankingTable = DefaultRanking();
-        for (Person& person : game.PersonTable) person.traits.fill(BalancedValue);
-        game.PersonTable[0].traits[2] = 46;
-        game.PersonTable[1].traits[2] = 41;
-        game.PersonTable[2].traits[2] = 63;
-        game.PersonTable[3].traits[7] = 28;
-        game.PersonTable[4].traits[7] = 72;
-        RecountFixesLeft(game);
+        MakeNearlyFinished(game);
         QCOMPARE(SaveGame(game, files).result, SaveOutcome::Result::Saved);
     }
     rig_.session->Start();

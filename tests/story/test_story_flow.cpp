@@ -7,6 +7,7 @@
 #include "FlowRig.h"
 #include "model/TownPar.h"
 #include "story/StoryTexts.h"
+#include "support/ParChecks.h"
 
 namespace {
 
@@ -41,17 +42,10 @@ int ParOf(const Persons& persons) {
     return par.moves();
 }
 
-// A saved game a few averagings from its end: everybody at 50 but 46, 41 and
-// 63 in 哲学度 and 28 and 72 in 感性度.
+// A saved game a few averagings from its end (MakeNearlyFinished).
 void NearlyFinishedGameIn(const DataFiles& files) {
     GameState game = SavedGameIn(files, u"公園"_qs, PersonId(), 120);
-    BalanceEveryone(game);
-    game.PersonTable[0].traits[2] = 46;
-    game.PersonTable[1].traits[2] = 41;
-    game.PersonTable[2].traits[2] = 63;
-    game.PersonTable[3].traits[7] = 28;
-    game.PersonTable[4].traits[7] = 72;
-    RecountFixesLeft(game);
+    MakeNearlyFinished(game);
     if (SaveGame(game, files).result != SaveOutcome::Result::Saved)
         qFatal("the test's saved game was not written");
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/Averaging.h"
+#include "model/FixCounters.h"
 #include "model/GameState.h"
 #include "model/TownPar.h"
 #include "support/WorldChecks.h"
@@ -44,4 +45,16 @@ inline QString ReplayFault(GameState s, const TownPar& par) {
             .arg(s.ItemsLeft)
             .arg(s.PersonsLeft);
     return {};
+}
+
+// A town a few averagings from its end: everybody at 50 but 46, 41 and 63 in
+// 哲学度 and 28 and 72 in 感性度.
+inline void MakeNearlyFinished(GameState& s) {
+    for (Person& person : s.PersonTable) person.traits.fill(BalancedValue);
+    s.PersonTable[0].traits[2] = 46;
+    s.PersonTable[1].traits[2] = 41;
+    s.PersonTable[2].traits[2] = 63;
+    s.PersonTable[3].traits[7] = 28;
+    s.PersonTable[4].traits[7] = 72;
+    RecountFixesLeft(s);
 }
