@@ -13,6 +13,7 @@
 #include "model/RandomSource.h"
 #include "screens/Elements.h"
 #include "screens/FirstFrame.h"
+#include "screens/FontFile.h"
 #include "screens/GameSession.h"
 #include "screens/Pictures.h"
 #include "screens/ScreenDialogs.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     LaunchOptions launch = *options;
     if (launch.scale <= 0) launch.scale = settings.scale();
     ApplyScale(launch);
+    // Before Qt first asks for a font: the shipped font is the only one it finds.
+    UseOnlyTheGameFont();
 
     QApplication app(argc, argv);
     PresentToDesktop();

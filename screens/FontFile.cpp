@@ -3,22 +3,65 @@
 
 #include "screens/FontFile.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+
+namespace {
+
+// Set once fontconfig's current configuration is the game's own.
+bool onlyGameFonts = false;
+
+QString ProgramFolder() {
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    // Before the application object exists: the link the kernel keeps to the program.
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
+}
+
+}  // namespace
 
 QString GameFontFile() {
 #ifdef POLOMEKIA_SYSTEM_FONT_FILE
     const QFileInfo file(QStringLiteral(POLOMEKIA_SYSTEM_FONT_FILE));
 #else
-    const QFileInfo file(QCoreApplication::applicationDirPath() +
+    const QFileInfo file(ProgramFolder() +
                          QStringLiteral("/" POLOMEKIA_DATA_FROM_BIN "/" POLOMEKIA_FONT_NAME));
 #endif
     return file.isFile() ? file.canonicalFilePath() : QString();
 }
 
+bool UseOnlyFontsOf(const QString& fontFile) {
+    if (onlyGameFonts) return true;
+    if (fontFile.isEmpty()) return false;
+    // The folder is named in the configuration's XML, so it is escaped as text. The
+    // cache is the user's fontconfig cache, where fontconfig keeps every folder's
+    // font list: after the first start the font file is not read to list it.
+    const QByteArray folder = QFileInfo(fontFile).absolutePath().toHtmlEscaped().toUtf8();
+    const QByteArray configuration = "<fontconfig><dir>" + folder +
+                                     "</dir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
+                                     "</fontconfig>";
+    FcConfig* config = FcConfigCreate();
+    if (!config) return false;
+    const auto* xml = reinterpret_cast<const FcChar8*>(configuration.constData());
+    if (FcConfigParseAndLoadFromMemory(config, xml, FcFalse) && FcConfigBuildFonts(config)) {
+        const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+        // The current configuration holds a reference of its own.
+        onlyGameFonts = fonts && fonts->nfont > 0 && FcConfigSetCurrent(config);
+    }
+    FcConfigDestroy(config);
+    return onlyGameFonts;
+}
+
+bool UseOnlyTheGameFont() {
+    return UseOnlyFontsOf(GameFontFile());
+}
+
 bool LoadGameFontFile() {
+    if (onlyGameFonts) return true;
     // Tried once the application object exists; remembered for the run.
     static int loaded = -1;
     if (loaded >= 0) return loaded == 1;

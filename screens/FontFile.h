@@ -12,11 +12,23 @@
 // program's own folder (<prefix>/games -> <prefix>/share/games/polomekia; the build
 // tree links the font to the same place beside its programs), or, in a build that
 // uses the system's copy of the same font, at that copy's path. Empty when it does
-// not exist.
+// not exist. Answers before the application object exists too.
 QString GameFontFile();
 
-// Loads the font file once as an application font (by path, so the file is
-// mapped rather than copied into memory). Needs the application object; true
-// when the family is available to the game. Called by GameFont(), so whatever
-// asks for the game's font gets the shipped one.
+// Makes the folder of fontFile the only fonts fontconfig knows for this run, with
+// the folder's font list kept in the user's fontconfig cache. Must come before Qt
+// first asks for a font (before the application object is made): the system's
+// font configuration and its hundreds of fonts are then never read, which was a
+// third of the work before the first frame, and no font rule of the player's
+// system can change how the measured texts are drawn. False, leaving the system's
+// configuration in place, when the folder holds no font fontconfig can read.
+bool UseOnlyFontsOf(const QString& fontFile);
+// The same for the game's own font file.
+bool UseOnlyTheGameFont();
+
+// Makes the game's font available: nothing more to do after UseOnlyTheGameFont();
+// otherwise loads the font file once as an application font (by path, so the file
+// is mapped rather than copied into memory), which needs the application object.
+// True when the family is available to the game. Called by GameFont(), so
+// whatever asks for the game's font gets the shipped one.
 bool LoadGameFontFile();

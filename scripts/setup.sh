@@ -13,7 +13,7 @@ WITH_TESTS=${WITH_TESTS:-0}
 # Building and playing: the compiler, CMake, Qt and ICU (its Japanese line breaks),
 # and help2man, which writes the manual page from the game's --help. The game
 # ships its own font.
-PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libicu-dev help2man)
+PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libicu-dev libfontconfig-dev help2man)
 # Testing and checking: git (the format check lists the repository's files), a
 # second Japanese font for the fit tests, the fuzzing tools, the checks of the menu
 # entry, AppStream data, manual page (groff shows it as man does), licences and

@@ -13,8 +13,9 @@
 #include "screens/SvgRender.h"
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
     // Lettering in the pictures names the game's own font, as the game has it.
+    UseOnlyTheGameFont();
+    QGuiApplication app(argc, argv);
     LoadGameFontFile();
     const QStringList args = app.arguments();
     if (args.size() < 3) {

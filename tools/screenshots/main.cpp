@@ -19,9 +19,11 @@ int main(int argc, char* argv[]) {
     // The scale, like the game's, is set before the application exists.
     const bool scaled = argc >= 3 && QByteArrayView(argv[1]) == "--scale";
     if (scaled) qputenv("QT_SCALE_FACTOR", argv[2]);
+    // Lettering in the pictures and the captions use the game's own font, found as
+    // the game finds it.
+    UseOnlyTheGameFont();
     // A widget application, so that whole screens can be rendered here as well.
     QApplication app(argc, argv);
-    // Lettering in the pictures and the captions use the game's own font.
     LoadGameFontFile();
     QStringList args = app.arguments();
     if (scaled) args.remove(1, 2);
