@@ -28,6 +28,11 @@ void PaintAhead(QWidget& page) {
     page.render(&image);
 }
 
+// A screen that shows already was painted by its showing.
+void PaintAheadHidden(QWidget& page) {
+    if (!page.isVisible()) PaintAhead(page);
+}
+
 // How many face parts one idle turn renders.
 constexpr int FacePartsPerTurn = 6;
 
@@ -79,34 +84,37 @@ void Screens::BuildAheadAfterFirstFrame(bool savedGameToContinue) {
         Pictures::picture(Set::ImageListイベント, opening.picture, window_->devicePixelRatioF());
     });
     ahead_.add([] { PhraseEnds(StoryStepAt(0).text); });
-    // What つづきから opens, when there is a game to continue.
-    if (savedGameToContinue) BuildPlayAhead();
+    // What つづきから opens, when there is a game to continue; the rest of play
+    // once the title is left, as after はじめから.
+    if (savedGameToContinue) BuildMainAhead();
     ahead_.startAfterNextFrame(*window_);
+}
+
+void Screens::BuildMainAhead() {
+    if (mainAhead_) return;
+    mainAhead_ = true;
+    ahead_.add([this] { main(); });
+    ahead_.add([this] { PaintAheadHidden(main()); });
+    if (window_->isVisible()) ahead_.startAfterNextFrame(*window_);
 }
 
 void Screens::BuildPlayAhead() {
     if (playAhead_) return;
     playAhead_ = true;
     using Pictures::Set;
-    // A screen that shows already was painted by its showing.
-    const auto paintAhead = [](QWidget& page) {
-        if (!page.isVisible()) PaintAhead(page);
-    };
     // In the order the player meets them: play in the park (by day or by night:
-    // the clock is not read ahead), the first search, the personal data, and
-    // the faces of whoever the town is made of.
-    ahead_.add([this] { main(); });
-    ahead_.add([this, paintAhead] { paintAhead(main()); });
+    // the clock is not read ahead), the first search, the personal data, and the
+    // faces of whoever the town is made of.
+    BuildMainAhead();
     ahead_.add([this] {
-        // Where every new game starts, by day and by night: no clock is read ahead.
         for (int hour : {12, 0})
             Pictures::picture(Set::ImageList場所, PlacePictureKey(StartPlace, hour),
                               window_->devicePixelRatioF());
     });
     ahead_.add([this] { averaging(); });
-    ahead_.add([this, paintAhead] { paintAhead(averaging()); });
+    ahead_.add([this] { PaintAheadHidden(averaging()); });
     ahead_.add([this] { personal(); });
-    ahead_.add([this, paintAhead] { paintAhead(personal()); });
+    ahead_.add([this] { PaintAheadHidden(personal()); });
     const QStringList faces = AllFaceKeys();
     for (qsizetype first = 0; first < faces.size(); first += FacePartsPerTurn)
         ahead_.add([this, parts = faces.mid(first, FacePartsPerTurn)] {

@@ -82,6 +82,9 @@ class Screens {
     // the park's pictures, the averaging and personal-data screens, the face parts.
     // Called by SwitchScreen; only the first call adds anything.
     void BuildPlayAhead();
+    // The first part of that alone: the main screen, built and painted (a game
+    // continued may be anywhere in the town: no place's pictures).
+    void BuildMainAhead();
     // Whether all that was asked for so far is done.
     bool builtAhead() const { return ahead_.done(); }
     // Runs work in an idle turn once the window's next frame is painted; at once
@@ -142,6 +145,7 @@ class Screens {
     // The work ahead starts this long after the frame that it follows.
     static constexpr int AheadPauseMilliseconds = 100;
     IdleWork ahead_{AheadPauseMilliseconds};
+    bool mainAhead_ = false;
     bool playAhead_ = false;
     IdleWork afterFrame_;
 };

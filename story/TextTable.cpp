@@ -3,7 +3,7 @@
 
 #include "story/TextTable.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -13,12 +13,32 @@ struct Header {
     QString key;
 };
 
-// "[N]" or "[N key]"; nothing for any other line that starts with '['.
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A space, tab or line break of ASCII: what ends a key.
+bool IsAsciiSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// "[N]" or "[N key]", N one to three ASCII digits and the key anything without
+// ASCII white space; nothing for any other line that starts with '['. (Read by
+// hand: a regular expression here cost the title 0.4 MiB of the matcher's pages.)
 std::optional<Header> ParseHeader(QStringView line) {
-    static const QRegularExpression pattern(u"^\\[(\\d{1,3})(?: (\\S+))?\\]$"_qs);
-    const QRegularExpressionMatch match = pattern.match(line);
-    if (!match.hasMatch()) return std::nullopt;
-    return Header{match.captured(1).toInt(), match.captured(2)};
+    if (line.size() < 3 || line.front() != u'[' || line.back() != u']') return std::nullopt;
+    const QStringView inside = line.sliced(1, line.size() - 2);
+    const auto digits =
+        std::find_if_not(inside.begin(), inside.end(), IsAsciiDigit) - inside.begin();
+    if (digits < 1 || digits > 3) return std::nullopt;
+    Header header{inside.first(digits).toInt(), {}};
+    const QStringView rest = inside.sliced(digits);
+    if (rest.isEmpty()) return header;
+    const QStringView key = rest.sliced(1);
+    if (rest.front() != u' ' || key.isEmpty() || std::any_of(key.begin(), key.end(), IsAsciiSpace))
+        return std::nullopt;
+    header.key = key.toString();
+    return header;
 }
 
 // What is wrong with a header line, or nothing when it opens a new block.

@@ -132,8 +132,8 @@ void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted_data() {
 }
 
 // Before the first frame only the title exists; after the idle turns the story
-// does too (はじめから opens it), and the play screens as well when つづきから can
-// open the main screen; once the title is left for the story, every screen is
+// does too (はじめから opens it), and the main screen as well when つづきから can
+// open it; once the title is left for the story, every screen is
 // built, hidden behind the page that shows, which keeps the keyboard. Nothing
 // ahead read the clock, drew a random number or started the main screen's clock.
 void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
@@ -155,7 +155,7 @@ void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
     QVERIFY(run.letTheWorkAheadFinish());
     const QStringList all{u"Formタイトル画面"_qs, u"Formイベント画面"_qs, u"Formメイン画面"_qs,
                           u"Form平均化画面"_qs, u"Form情報画面"_qs};
-    QCOMPARE(run.built(), savedGame ? all : all.first(2));
+    QCOMPARE(run.built(), all.first(savedGame ? 3 : 2));
     Screens& screens = run.session.screens();
     QCOMPARE(screens.visibleScreen(), &screens.title());
     for (QWidget* screen : screens.all()) QCOMPARE(screen->isVisible(), screen == &screens.title());

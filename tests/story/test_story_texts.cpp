@@ -124,6 +124,14 @@ void TestStoryTexts::readerReportsFaults_data() {
     QTest::newRow("broken header") << good + u"[2 \n"_qs << true << u"line 5: not a header: [2 "_qs;
     QTest::newRow("full-width number")
         << u"[1]\nあ\n[２]\nい\n"_qs << true << u"line 3: not a header: [２]"_qs;
+    // A header is the number alone, or the number, one space and one key: the
+    // rest are not headers.
+    for (const QString& header :
+         {u"[]"_qs, u"[0002]"_qs, u"[ 2]"_qs, u"[2  鍵]"_qs, u"[2 鍵 錠]"_qs, u"[2 鍵\t]"_qs,
+          u"[2鍵]"_qs, u"[2 ]"_qs, u"[2] "_qs})
+        QTest::newRow(qPrintable(u"not a header: "_qs + header))
+            << u"[1]\nあ\n"_qs + header + u"\nい\n"_qs << true
+            << u"line 3: not a header: "_qs + header;
     QTest::newRow("key not allowed")
         << u"[1 鍵]\nあ\n[2]\nい\n"_qs << false << u"line 1: block 1 names a key"_qs;
     QTest::newRow("text first") << u"あ\n"_qs + good << true
