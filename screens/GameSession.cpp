@@ -66,7 +66,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start() {
-    if (!flow_.StartUp()) return false;
+    if (!flow_.title().StartUp()) return false;
     screens_.ShowTitle();
     // With a game to continue, つづきから may open the main screen next.
     screens_.BuildAheadAfterFirstFrame(QFileInfo::exists(savedGamePath_));

@@ -14,11 +14,11 @@
 #include "screens/GameSession.h"
 
 void GameSession::connectTitle(Formタイトル画面& title) {
-    QObject::connect(title.Timer1, &QTimer::timeout, [this] { flow_.AnimateTitle(); });
+    QObject::connect(title.Timer1, &QTimer::timeout, [this] { flow_.title().AnimateTitle(); });
     QObject::connect(title.Commandはじめから, &QPushButton::clicked,
-                     [this] { flow_.StartNewGame(); });
+                     [this] { flow_.title().StartNewGame(); });
     QObject::connect(title.Commandつづきから, &QPushButton::clicked,
-                     [this] { flow_.ContinueGame(); });
+                     [this] { flow_.title().ContinueGame(); });
     QObject::connect(title.Command遊び方, &QPushButton::clicked, [this] { ShowHelp(); });
 }
 
