@@ -131,7 +131,7 @@ class BenchGame {
         // while the story is read) is done before anything is timed.
         if (afterIdleWork)
             while (!session.screens().builtAhead()) QApplication::processEvents();
-        session.flow().StartNewGame();
+        session.flow().title().StartNewGame();
         if (afterIdleWork)
             while (!session.screens().builtAhead()) QApplication::processEvents();
         while (session.state().StoryStep < PlayStep - 1) session.flow().reading().Advance();

@@ -29,6 +29,13 @@ class QWheelEvent;
 // area, at its place in client coordinates, with its screen name as objectName. The
 // element pointers below carry the same names; later code fills them. (No Q_OBJECT
 // in the Japanese-named classes: moc accepts only ASCII names.)
+//
+// Each screen's layout (its elements, their places, fonts and colours, what lies
+// on top, the order of Tab and of a screen reader) is in a file of its own:
+// TitleLayout.cpp, StoryLayout.cpp, MainLayout.cpp, AveragingLayout.cpp and
+// PersonalLayout.cpp, written in the parts of LayoutParts.h. What the screens
+// do with keys, the wheel and the focus before the game hears of it is in
+// FormInput.cpp; which handler of the game each of them reaches, in Routing.cpp.
 
 // What the five screens share: the client area that paints the background (a picture, or a plain
 // colour where a screen has none or its picture is missing).
@@ -64,6 +71,10 @@ class Formタイトル画面 final : public ScreenPage {
     // cannot start a new game unseen.
     QLabel* Labelランキング;
     void showRanking(const QString& text);
+
+  private:
+    void layOutCredit();
+    void layOutRanking();
 };
 
 // How long each step shows while the story skips what was read: long enough
@@ -154,6 +165,15 @@ class Formメイン画面 final : public ScreenPage {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void layOutPlaceList();
+    void layOutStatus();
+    void layOutEmblem();
+    void setOrders();
+    void layOutMenus();
+    void layOutClock();
+    // The place list's guard and F10.
+    void setUpInput();
+
     int wheelRest_ = 0;
 };
 
@@ -173,6 +193,10 @@ class Form平均化画面 final : public ScreenPage {
     std::array<QLabel*, TraitCount> Labelストック;
     QLabel* Label2;
     QLabel* Label1;
+
+  private:
+    void layOutTraitRows();
+    void setOrders();
 };
 
 class Form情報画面 final : public ScreenPage {
@@ -198,6 +222,12 @@ class Form情報画面 final : public ScreenPage {
     // The eight schedule boxes above in slot order: slot s shows field 17 + s.
     std::array<QLabel*, SlotCount> scheduleBoxes() const;
     std::array<QLabel*, SlotCount> scheduleCaptions() const;
+
+  private:
+    void rightCaption(int index, QRect geometry, const QString& text);
+    void layOutTraitRows();
+    void layOutScheduleRows();
+    void setOrders();
 };
 
 // A new screen of the kind that stands on the given background, built as the game builds it.

@@ -49,6 +49,7 @@ class GameSession {
     void ShowHelp();
 
   private:
+    // Each screen's clicks, keys and timers to the flow (Routing.cpp).
     void connectTitle(Formタイトル画面& title);
     void connectStory(Formイベント画面& story);
     void connectMain(Formメイン画面& main);

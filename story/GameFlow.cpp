@@ -16,8 +16,9 @@ GameFlow::GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource&
       random_(random),
       dialogs_(dialogs),
       files_(std::move(files)),
-      lock_(files_),
+      title_(state_, view_, dialogs_, random_, files_),
       reading_(state_, view_) {
+    title_.whenBegun({[this] { OpenStory(); }, [this] { PlayContinuedGame(); }});
     reading_.whenEnded({[this] { HandOverToPlay(); }, [this] { ReturnToTitle(); }});
 }
 

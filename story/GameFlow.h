@@ -7,13 +7,13 @@
 
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
-#include "storage/FolderLock.h"
 #include "storage/PlayerSettings.h"
 #include "story/DialogueHistory.h"
 #include "story/GameView.h"
 #include "story/Messages.h"
 #include "story/PlayRecord.h"
 #include "story/StoryReading.h"
+#include "story/TitleFlow.h"
 
 class Clock;
 class Dialogs;
@@ -23,7 +23,8 @@ class RandomSource;
 // The flow of one run, from the title to the end of the story: every action
 // of the player as a handler that reads and writes GameState, applies the
 // rules and tells the view what to show. The screens route their events here.
-// The reading of the story on its screen is a room of its own (reading()).
+// The title screen (title()) and the reading of the story on its screen
+// (reading()) are rooms of their own.
 //
 // Input is taken only where it belongs: the title's buttons until a game has
 // begun, the story while the story screen is up, play actions during play, and
@@ -34,16 +35,8 @@ class GameFlow {
     GameFlow(GameState& state, GameView& view, Clock& clock, RandomSource& random, Dialogs& dialogs,
              DataFiles files = DataFiles());
 
-    // Title screen.
-    // The folder's lock, the ranking file, then the first title frame. False,
-    // after telling the player, when another copy of the game uses the folder:
-    // the program then ends without writing anything. When no lock can be had
-    // in a folder it can write to, the player is told and the game goes on.
-    bool StartUp();
-    void AnimateTitle();
-    void StartNewGame();
-    void ContinueGame();
-    int titleAnimationStep() const { return titleAnimationStep_; }
+    // Title screen: start-up, the title's frames, a new or the saved game.
+    TitleFlow& title() { return title_; }
 
     // Story screen: the click or Enter that reads on (on the end mark, back to
     // the title with the ranking), the skip through what the player read in an
@@ -107,6 +100,10 @@ class GameFlow {
     PlayerSettings& settings() { return reading_.settings(); }
 
   private:
+    // From the title: a new game's opening on the story screen, or the saved
+    // game's play on the main screen.
+    void OpenStory();
+    void PlayContinuedGame();
     void ReturnToTitle();
     // Play begins: the par is searched for in idle turns, and shown on the
     // title if the ending brought it back before the par was known.
@@ -133,10 +130,8 @@ class GameFlow {
     RandomSource& random_;
     Dialogs& dialogs_;
     DataFiles files_;
-    FolderLock lock_;
+    TitleFlow title_;
     StoryReading reading_;
-    int titleAnimationStep_ = 0;
-    bool gameBegun_ = false;
     bool completing_ = false;
     GameView::Screen screen_ = GameView::Screen::Title;
     // The slot the player last saw on the main screen; -1 before play.

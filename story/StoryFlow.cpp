@@ -6,6 +6,30 @@
 #include "storage/RankingFile.h"
 #include "story/GameFlow.h"
 #include "story/Messages.h"
+#include "story/StoryTexts.h"
+
+// はじめから: the opening's first step on the story screen, read from the start.
+void GameFlow::OpenStory() {
+    savedTurns_ = 0;
+    lines_.clear();
+    const StoryStepText& opening = StoryStepAt(0);
+    view_.showPicture(GameView::Picture::Story, opening.picture);
+    SwitchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
+    state_.DialogueText = opening.text;
+    ShowDialogue();
+    reading_.Begin(0);
+}
+
+// つづきから: play goes on where the saved game left it.
+void GameFlow::PlayContinuedGame() {
+    savedTurns_ = state_.TurnCount;
+    lines_.clear();
+    const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
+    FillMainScreenForPlay();
+    view_.showPicture(GameView::Picture::Place, picture);
+    SwitchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
+    CountPar(PlayRecord::Start::SavedGame);
+}
 
 // The step after the opening's last: the town is made, and play begins.
 void GameFlow::HandOverToPlay() {
@@ -29,7 +53,7 @@ void GameFlow::HandOverToPlay() {
 // the ranking stand, and a new game (or the saved one) can begin.
 void GameFlow::ReturnToTitle() {
     state_.StoryStep = FinalStep;
-    gameBegun_ = false;
+    title_.Reopen();
     reading_.Close();
     reading_.Save();
     view_.setTitleRanking(TitleRankingText(state_, record_.result()));

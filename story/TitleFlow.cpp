@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 ポロメキア developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "story/TitleFlow.h"
+
 #include <array>
 
-#include "model/ClockRules.h"
+#include "model/GameState.h"
 #include "story/Dialogs.h"
-#include "story/GameFlow.h"
+#include "story/GameView.h"
+#include "story/Messages.h"
 #include "story/PlayerFiles.h"
-#include "story/StoryTexts.h"
 
 namespace {
 
@@ -30,7 +32,11 @@ constexpr std::array<TitleFrame, 6> TitleFrames{{
 
 }  // namespace
 
-bool GameFlow::StartUp() {
+TitleFlow::TitleFlow(GameState& state, GameView& view, Dialogs& dialogs, RandomSource& random,
+                     const DataFiles& files)
+    : state_(state), view_(view), dialogs_(dialogs), random_(random), files_(files), lock_(files) {}
+
+bool TitleFlow::StartUp() {
     switch (lock_.take()) {
         case FolderLock::Outcome::InUse:
             dialogs_.message(FolderInUseMessage(files_));
@@ -47,42 +53,29 @@ bool GameFlow::StartUp() {
             break;
     }
     StartUpRanking(state_, dialogs_, files_);
-    titleAnimationStep_ = FirstTitleStep;
+    animationStep_ = FirstTitleStep;
     view_.showPicture(GameView::Picture::TitleFrame, FirstTitleFrame);
     return true;
 }
 
-void GameFlow::AnimateTitle() {
-    if (titleAnimationStep_ < 1 || titleAnimationStep_ >= int(TitleFrames.size())) return;
-    const TitleFrame& frame = TitleFrames[titleAnimationStep_];
+void TitleFlow::AnimateTitle() {
+    if (animationStep_ < 1 || animationStep_ >= int(TitleFrames.size())) return;
+    const TitleFrame& frame = TitleFrames[animationStep_];
     view_.showPicture(GameView::Picture::TitleFrame, TitleFrameKey(frame.frame));
-    titleAnimationStep_ = frame.nextStep;
+    animationStep_ = frame.nextStep;
     if (frame.interval) view_.setTitleTimerInterval(frame.interval);
 }
 
-void GameFlow::StartNewGame() {
-    if (gameBegun_) return;
-    gameBegun_ = true;
+void TitleFlow::StartNewGame() {
+    if (begun_) return;
+    begun_ = true;
     ResetForNewGame(state_, random_);
-    savedTurns_ = 0;
-    lines_.clear();
-    const StoryStepText& opening = StoryStepAt(0);
-    view_.showPicture(GameView::Picture::Story, opening.picture);
-    SwitchScreen(GameView::Screen::Title, GameView::Screen::Story, GameView::Focus::None);
-    state_.DialogueText = opening.text;
-    ShowDialogue();
-    reading_.Begin(0);
+    begins_.story();
 }
 
-void GameFlow::ContinueGame() {
-    if (gameBegun_) return;
+void TitleFlow::ContinueGame() {
+    if (begun_) return;
     if (!ContinueSavedGame(state_, dialogs_, files_)) return;
-    gameBegun_ = true;
-    savedTurns_ = state_.TurnCount;
-    lines_.clear();
-    const QString picture = PlacePictureKey(state_.CurrentPlace, CurrentHour(clock_));
-    FillMainScreenForPlay();
-    view_.showPicture(GameView::Picture::Place, picture);
-    SwitchScreen(GameView::Screen::Title, GameView::Screen::Main, GameView::Focus::Search);
-    CountPar(PlayRecord::Start::SavedGame);
+    begun_ = true;
+    begins_.play();
 }

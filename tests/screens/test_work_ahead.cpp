@@ -87,7 +87,7 @@ Played PlayToThePersonalData(Run& run, bool waitForTheWorkAhead) {
     GameState& state = session.state();
     session.Start();
     if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
-    session.flow().StartNewGame();
+    session.flow().title().StartNewGame();
     // The player reads the story while play is made ready.
     if (waitForTheWorkAhead && !run.letTheWorkAheadFinish()) return played;
     while (state.StoryStep < PlayStep) session.flow().reading().Advance();
@@ -164,7 +164,7 @@ void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
     SeededRandom untouched(Seed);
     QCOMPARE(SeededRandom(run.random).next(), untouched.next());
 
-    run.session.flow().StartNewGame();
+    run.session.flow().title().StartNewGame();
     const int readsAtStory = run.clock.reads;
     const SeededRandom atStory = run.random;
     QVERIFY(run.letTheWorkAheadFinish());
@@ -232,8 +232,8 @@ void TestWorkAhead::theStepsReadAreWrittenOncePlayShows() {
         if (shown)
             QVERIFY(run.session.Start());
         else
-            QVERIFY(run.session.flow().StartUp());
-        run.session.flow().StartNewGame();
+            QVERIFY(run.session.flow().title().StartUp());
+        run.session.flow().title().StartNewGame();
         while (run.session.state().StoryStep < PlayStep) run.session.flow().reading().Advance();
         if (shown) {
             QVERIFY(!PlayerSettings(run.settings.path()).seen(PlayStep - 1));

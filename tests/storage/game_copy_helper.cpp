@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     FakeDialogs dialogs;
     GameFlow flow(state, view, clock, random, dialogs,
                   DataFiles(QDir(QString::fromLocal8Bit(argv[1]))));
-    const bool started = flow.StartUp();
+    const bool started = flow.title().StartUp();
     PrintMessages(dialogs);
     std::puts(started ? "ready" : "refused");
     std::fflush(stdout);
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     for (std::string line; std::getline(std::cin, line) && line != "quit";) {
         dialogs.answers = {true};
         if (line == "play") {
-            flow.StartNewGame();
+            flow.title().StartNewGame();
             while (state.StoryStep != PlayStep) flow.reading().Advance();
         }
         if (line == "save") flow.SaveGame();

@@ -43,8 +43,8 @@ struct FlowRig {
 
     // From start-up through the whole opening to the first moment of play.
     void beginPlay() {
-        flow.StartUp();
-        flow.StartNewGame();
+        flow.title().StartUp();
+        flow.title().StartNewGame();
         while (state.StoryStep != PlayStep) flow.reading().Advance();
     }
 };

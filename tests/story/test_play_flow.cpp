@@ -274,8 +274,8 @@ class TestPlayFlow : public QObject {
         FlowRig rig;
         rig.clock.hourValue = 14;
         rig.clock.minuteValue = 5;
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         rig.flow.ClockTick();  // the story: no clock yet
         QCOMPARE(rig.view.statusText(Status::Clock), QString());
         while (rig.state.StoryStep != PlayStep) rig.flow.reading().Advance();
@@ -375,8 +375,8 @@ class TestPlayFlow : public QObject {
         FlowRig rig;
         if (history.startsWith(u'c')) {
             SavedGameIn(rig.files, u"公園"_qs, PersonId(), 30);
-            rig.flow.StartUp();
-            rig.flow.ContinueGame();
+            rig.flow.title().StartUp();
+            rig.flow.title().ContinueGame();
         } else {
             rig.beginPlay();
         }
@@ -943,8 +943,8 @@ class TestPlayFlow : public QObject {
             rig.flow.PreviousPerson();
             rig.flow.BackFromPersonalData();
             rig.flow.reading().Advance();
-            rig.flow.StartNewGame();
-            rig.flow.ContinueGame();
+            rig.flow.title().StartNewGame();
+            rig.flow.title().ContinueGame();
             inside = false;
             QCOMPARE(rig.view.log, log);
             QVERIFY(Snapshot(rig.state) == before);

@@ -66,8 +66,8 @@ void FinishAndReadTheEnding(FlowRig& rig) {
 
 // Plays a new game up to the last step of the opening.
 void PlayToStep44(FlowRig& rig) {
-    rig.flow.StartUp();
-    rig.flow.StartNewGame();
+    rig.flow.title().StartUp();
+    rig.flow.title().StartNewGame();
     while (rig.state.StoryStep < 44) rig.flow.reading().Advance();
 }
 
@@ -80,18 +80,18 @@ class TestStoryFlow : public QObject {
     // and from then on frame 4 stays.
     void titleFramesOverTime() {
         FlowRig rig;
-        rig.flow.StartUp();
+        rig.flow.title().StartUp();
         QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(1));
-        QCOMPARE(rig.flow.titleAnimationStep(), 1);
+        QCOMPARE(rig.flow.title().animationStep(), 1);
         const struct {
             int frame, interval;
         } firings[] = {{2, 0}, {3, 0}, {4, 0}, {5, 700}, {4, 700}, {4, 700}, {4, 700}};
         for (const auto& firing : firings) {
-            rig.flow.AnimateTitle();
+            rig.flow.title().AnimateTitle();
             QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(firing.frame));
             QCOMPARE(rig.view.titleInterval, firing.interval);
         }
-        QCOMPARE(rig.flow.titleAnimationStep(), 5);
+        QCOMPARE(rig.flow.title().animationStep(), 5);
         QCOMPARE(rig.view.log.filter(u"interval"_qs), QStringList{u"interval 700"_qs});
         QCOMPARE(rig.view.visible, Screen::Title);
         QVERIFY(rig.dialogs.messages.isEmpty());
@@ -111,19 +111,19 @@ class TestStoryFlow : public QObject {
         FlowRig rig;
         if (flagged)
             QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files) == Replacement::Done);
-        rig.flow.StartUp();
-        rig.flow.AnimateTitle();
+        rig.flow.title().StartUp();
+        rig.flow.title().AnimateTitle();
         const QStringList log = rig.view.log;
         const auto before = Snapshot(rig.state);
 
-        rig.flow.ContinueGame();
+        rig.flow.title().ContinueGame();
         QCOMPARE(rig.dialogs.messages, QStringList{message});
         QCOMPARE(rig.view.log, log);
         QVERIFY(Snapshot(rig.state) == before);
 
-        rig.flow.AnimateTitle();
+        rig.flow.title().AnimateTitle();
         QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(3));
-        rig.flow.StartNewGame();
+        rig.flow.title().StartNewGame();
         QCOMPARE(rig.view.visible, Screen::Story);
         QCOMPARE(rig.state.StoryStep, 0);
     }
@@ -151,8 +151,8 @@ class TestStoryFlow : public QObject {
         const GameState saved =
             SavedGameIn(rig.files, place, stocked == u"--"_qs ? PersonId() : stocked.toInt(), 4321);
         rig.clock.hourValue = hour;
-        rig.flow.StartUp();
-        rig.flow.ContinueGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().ContinueGame();
 
         QVERIFY(rig.dialogs.messages.isEmpty());
         QCOMPARE(rig.state.StoryStep, PlayStep);
@@ -174,8 +174,8 @@ class TestStoryFlow : public QObject {
 
         // A second press of either title button, queued meanwhile, does nothing.
         const QStringList log = rig.view.log;
-        rig.flow.StartNewGame();
-        rig.flow.ContinueGame();
+        rig.flow.title().StartNewGame();
+        rig.flow.title().ContinueGame();
         QCOMPARE(rig.view.log, log);
         QCOMPARE(rig.state.StoryStep, PlayStep);
     }
@@ -189,16 +189,16 @@ class TestStoryFlow : public QObject {
         file.write("\"a\",\"b\r\n");
         file.close();
 
-        rig.flow.StartUp();
+        rig.flow.title().StartUp();
         QCOMPARE(rig.dialogs.messages.size(), 1);
         QVERIFY(
             rig.dialogs.messages[0].startsWith(u"ランキングのファイル（lnk.dat）が壊れていた"_qs));
         QVERIFY(rig.state.RankingTable == DefaultRanking());
         QVERIFY(!rig.state.SavedGameFlag);
         QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(1));
-        rig.flow.AnimateTitle();
+        rig.flow.title().AnimateTitle();
         QCOMPARE(rig.view.picture(Screen::Title), TitleFrame(2));
-        rig.flow.StartNewGame();
+        rig.flow.title().StartNewGame();
         QCOMPARE(rig.view.visible, Screen::Story);
         QCOMPARE(rig.view.picture(Screen::Story), PictureOfStep(0));
     }
@@ -207,8 +207,8 @@ class TestStoryFlow : public QObject {
     // line, replacing the one before.
     void openingShowsEveryStep() {
         FlowRig rig;
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         QCOMPARE(rig.view.log.filter(u"switch"_qs), QStringList{u"switch Title>Story"_qs});
         QCOMPARE(rig.view.focus, Focus::None);
         for (int step = 0; step < PlayStep; ++step) {
@@ -279,7 +279,7 @@ class TestStoryFlow : public QObject {
     // Before a game and during play, a click or Enter meant for the story does nothing.
     void storyInputOffTheStoryIgnored() {
         FlowRig rig;
-        rig.flow.StartUp();
+        rig.flow.title().StartUp();
         rig.flow.reading().Advance();
         QCOMPARE(rig.state.StoryStep, 0);
         QCOMPARE(rig.view.log, QStringList{u"picture Title "_qs + TitleFrame(1)});
@@ -342,8 +342,8 @@ class TestStoryFlow : public QObject {
         FlowRig rig;
         rig.dialogs.promptAnswers = {u"たま"_qs};
         NearlyFinishedGameIn(rig.files);
-        rig.flow.StartUp();
-        rig.flow.ContinueGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().ContinueGame();
         QVERIFY2(rig.dialogs.messages.isEmpty(), qPrintable(rig.dialogs.messages.join(u'|')));
         QCOMPARE(rig.view.idleWork.size(), 1);  // counted in idle turns, not at once
         QVERIFY(!rig.flow.record().parKnown());
@@ -410,7 +410,7 @@ class TestStoryFlow : public QObject {
         rig.beginPlay();
         BalanceEveryone(rig.state);
         FinishAndReadTheEnding(rig);
-        rig.flow.StartNewGame();
+        rig.flow.title().StartNewGame();
         while (rig.state.StoryStep != PlayStep) rig.flow.reading().Advance();
         QCOMPARE(rig.view.idleWork.size(), 2);
         // The old game's turn ends at once, without a slice of the new search.

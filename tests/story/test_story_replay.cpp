@@ -13,7 +13,7 @@ namespace {
 
 // A game from the title to the end of the opening's step `step`.
 void ReadTo(FlowRig& rig, int step) {
-    rig.flow.StartNewGame();
+    rig.flow.title().StartNewGame();
     while (rig.state.StoryStep < step) rig.flow.reading().Advance();
 }
 
@@ -59,8 +59,8 @@ class TestStoryReplay : public QObject {
     // timer never runs and no note ever shows by the story's box.
     void firstReadingCannotSkip() {
         FlowRig rig;
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         while (rig.state.StoryStep < PlayStep) {
             const int step = rig.state.StoryStep;
             rig.flow.reading().HoldSkip(true);
@@ -83,11 +83,11 @@ class TestStoryReplay : public QObject {
     // the hand-over to play is the player's own click.
     void secondReadingSkipsToTheHandOver() {
         FlowRig rig;
-        rig.flow.StartUp();
+        rig.flow.title().StartUp();
         PlayWholeGame(rig);
         QCOMPARE(rig.view.visible, Screen::Title);
 
-        rig.flow.StartNewGame();
+        rig.flow.title().StartNewGame();
         QCOMPARE(rig.view.storyHint, SkipHint);
         const qsizetype before = rig.view.log.size();
         const qsizetype heardBefore = rig.view.spoken.size();
@@ -135,8 +135,8 @@ class TestStoryReplay : public QObject {
         for (int step = 1; step < PlayStep; ++step)
             if (!unread.contains(step)) settings.markSeen(step);
         rig.flow.useSettings(settings);
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         rig.flow.reading().ToggleSkip();
         RunSkip(rig);
         QCOMPARE(rig.state.StoryStep, stop);
@@ -158,8 +158,8 @@ class TestStoryReplay : public QObject {
         FlowRig rig;
         MarkRead(settings, 1, PlayStep - 1);
         rig.flow.useSettings(settings);
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
 
         rig.flow.reading().ToggleSkip();
         rig.flow.reading().SkipStep();
@@ -213,8 +213,8 @@ class TestStoryReplay : public QObject {
     // text and every counter stay; a click comes back and moves nothing on.
     void storyHistoryGoesBackAndReturns() {
         FlowRig rig;
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         QStringList pictures{rig.view.picture(Screen::Story)};  // as each step first showed
         while (rig.state.StoryStep < 30) {
             rig.flow.reading().Advance();
@@ -336,7 +336,7 @@ class TestStoryReplay : public QObject {
     // only the ranking and the steps read carry over.
     void aSecondGameStartsAfresh() {
         FlowRig rig;
-        rig.flow.StartUp();
+        rig.flow.title().StartUp();
         PlayWholeGame(rig);
         const auto ranking = rig.state.RankingTable;
         QCOMPARE(ranking[0][0], u"たま"_qs);
@@ -348,7 +348,7 @@ class TestStoryReplay : public QObject {
         QVERIFY(title.value(1).startsWith(u"今回の平均化:"_qs));
         QCOMPARE(title.value(2), u"１位:たま:57ターン"_qs);
 
-        rig.flow.StartNewGame();
+        rig.flow.title().StartNewGame();
         QCOMPARE(rig.view.visible, Screen::Story);
         QCOMPARE(rig.state.StoryStep, 0);
         QCOMPARE(rig.view.picture(Screen::Story), u"オープニング1"_qs);
@@ -386,8 +386,8 @@ class TestStoryReplay : public QObject {
         PlayerSettings settings(path);
         FlowRig rig;
         rig.flow.useSettings(settings);
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         rig.flow.reading().HoldSkip(true);
         QCOMPARE(RunSkip(rig), PlayStep - 1);
     }
@@ -417,8 +417,8 @@ class TestStoryReplay : public QObject {
         PlayerSettings settings(path);
         FlowRig rig;
         rig.flow.useSettings(settings);
-        rig.flow.StartUp();
-        rig.flow.StartNewGame();
+        rig.flow.title().StartUp();
+        rig.flow.title().StartNewGame();
         rig.flow.reading().HoldSkip(true);
         QVERIFY(!rig.flow.reading().skipping());
         while (rig.state.StoryStep < PlayStep) rig.flow.reading().Advance();
