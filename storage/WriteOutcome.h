@@ -18,7 +18,7 @@ struct WriteOutcome {
         NothingToErase,  // an erase that found no saved game
     };
     WriteOutcome() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): an outcome is written as its result
+    // Not explicit: a result alone is an outcome with nothing to explain.
     WriteOutcome(Result how, QString fileName = QString(), int errorNumber = 0,
                  bool plantedLink = false)
         : result(how), file(std::move(fileName)), error(errorNumber), planted(plantedLink) {}
