@@ -57,7 +57,7 @@ void GameSession::ShowHelp() {
 void GameSession::ChangeScale(int direction) {
     PlayerSettings& settings = flow_.settings();
     // Told only what was stored: a scale not written stays as it was.
-    const Replacement stored = settings.chooseScale(StepScale(settings.scale(), direction));
+    const WriteOutcome stored = settings.chooseScale(StepScale(settings.scale(), direction));
     dialogs_.message(ScaleMessage(settings.scale(), stored));
 }
 

@@ -41,7 +41,14 @@ FileRead ReadWholeFile(const QString& path, QByteArray& bytes) {
                            : slash == 0 ? QByteArray("/")
                                         : encoded.left(slash);
     QByteArray name = encoded.mid(slash + 1);
-    if (FollowTrustedLinks(directory, name) != LinkWalk::Followed) return FileRead::Unreadable;
+    switch (FollowTrustedLinks(directory, name)) {
+        case LinkWalk::Planted:
+            return FileRead::Planted;
+        case LinkWalk::Broken:
+            return FileRead::Unreadable;
+        case LinkWalk::Followed:
+            break;
+    }
     // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes nothing
     // for a regular file, the only kind read here. O_NOFOLLOW: a link put in
     // the file's place since has not been judged.

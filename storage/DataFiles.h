@@ -29,8 +29,10 @@ inline constexpr qint64 LargestDataFile = 1 << 20;
 
 // The outcome of reading one whole file. Missing only when there is no such
 // file; Unreadable when it is there but could not be read (an open, status or
-// read error, or not a regular file); TooLarge above LargestDataFile.
-enum class FileRead { Ok, Missing, Unreadable, TooLarge };
+// read error, or not a regular file); TooLarge above LargestDataFile; Planted
+// when its name is a link that another user planted (storage/TrustedLinks.h),
+// which is not followed, so not read either.
+enum class FileRead { Ok, Missing, Unreadable, TooLarge, Planted };
 
 // Reads a file whole into bytes (empty unless Ok). Never blocks on a FIFO or a
 // device: what is not a regular file is not read.

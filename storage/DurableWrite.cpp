@@ -59,18 +59,38 @@ pid_t TemporaryOwner(const char* entry, const QByteArray& fileName) {
 }  // namespace
 
 StagedFile::StagedFile(const QString& directory, const QString& fileName)
-    : directory_(QFile::encodeName(directory.isEmpty() ? QStringLiteral(".") : directory)),
-      fileName_(QFile::encodeName(fileName)) {}
+    : name_(fileName),
+      directory_(QFile::encodeName(directory.isEmpty() ? QStringLiteral(".") : directory)),
+      fileName_(QFile::encodeName(fileName)) {
+    // The links are judged once, here: stage() writes where this walk ended, and
+    // a refusal is told from what it found.
+    const LinkWalk walk = FollowTrustedLinks(directory_, fileName_);
+    planted_ = walk == LinkWalk::Planted;
+    if (walk != LinkWalk::Followed) {
+        error_ = errno;
+        return;
+    }
+    dirFd_ = ::open(directory_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0) error_ = errno;
+}
 
 StagedFile::~StagedFile() {
     discard();
     if (dirFd_ >= 0) ::close(dirFd_);
 }
 
-// Whatever failed, the staged file goes; the caller only needs to know that.
-bool StagedFile::fail() {
+// Whatever failed, the staged file goes; error says why (errno of that step).
+bool StagedFile::fail(int error) {
+    error_ = error;
     discard();
     return false;
+}
+
+// For a failure while fd is open: the error is the step's, not close's.
+bool StagedFile::closeAndFail(int fd) {
+    const int error = errno;
+    ::close(fd);
+    return fail(error);
 }
 
 void StagedFile::discard() {
@@ -101,13 +121,7 @@ void StagedFile::removeLeftovers() {
 
 bool StagedFile::stage(const QByteArray& bytes) {
     discard();
-    if (dirFd_ < 0) {
-        const LinkWalk walk = FollowTrustedLinks(directory_, fileName_);
-        planted_ = walk == LinkWalk::Planted;
-        if (walk != LinkWalk::Followed) return fail();
-        dirFd_ = ::open(directory_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd_ < 0) return fail();
-    }
+    if (dirFd_ < 0) return fail(error_);  // the walk or the folder's open failed
     removeLeftovers();
     int fd = -1;
     QByteArray name;
@@ -117,39 +131,47 @@ bool StagedFile::stage(const QByteArray& bytes) {
         fd = ::openat(dirFd_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return fail();
+    if (fd < 0) return fail(errno);
     tempName_ = name;
     // The new file keeps the old one's permissions: a file the player keeps
     // private stays private.
     struct stat old {};
     if (::fstatat(dirFd_, fileName_.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0) {
-        ::close(fd);
-        return fail();
+        return closeAndFail(fd);
     }
-    if (!WriteAll(fd, bytes) || !SyncFd(fd)) {
-        ::close(fd);
-        return fail();
-    }
+    if (!WriteAll(fd, bytes) || !SyncFd(fd)) return closeAndFail(fd);
     // Linux closes the descriptor even when close reports an error.
-    if (::close(fd) != 0 && errno != EINTR) return fail();
+    if (::close(fd) != 0 && errno != EINTR) return fail(errno);
     return true;
 }
 
 bool StagedFile::commit() {
-    if (tempName_.isEmpty()) return fail();
-    if (::renameat(dirFd_, tempName_.constData(), dirFd_, fileName_.constData()) != 0)
-        return fail();
+    if (tempName_.isEmpty()) return fail(error_ != 0 ? error_ : EINVAL);  // nothing staged
+    if (::renameat(dirFd_, tempName_.constData(), dirFd_, fileName_.constData()) != 0) {
+        const int error = errno;
+        // A link another user put in the file's place since the walk, in a sticky
+        // folder that forbids renaming over another user's entry.
+        planted_ = PlantedLinkAt(dirFd_, fileName_);
+        return fail(error);
+    }
     tempName_.clear();
     replaced_ = true;
     // The new file is in place; its directory entry still has to reach the disk.
-    if (!SyncFd(dirFd_)) return fail();
+    if (!SyncFd(dirFd_)) return fail(errno);
+    committed_ = true;
     return true;
 }
 
-Replacement WriteFileDurably(const QString& directory, const QString& fileName,
-                             const QByteArray& bytes) {
+WriteOutcome StagedFile::outcome() const {
+    using Result = WriteOutcome::Result;
+    if (committed_) return {Result::Written};
+    return {replaced_ ? Result::Unconfirmed : Result::NotWritten, name_, error_, planted_};
+}
+
+WriteOutcome WriteFileDurably(const QString& directory, const QString& fileName,
+                              const QByteArray& bytes) {
     StagedFile file(directory, fileName);
-    if (file.stage(bytes) && file.commit()) return Replacement::Done;
-    return file.replaced() ? Replacement::Unconfirmed : Replacement::NotDone;
+    if (file.stage(bytes)) file.commit();
+    return file.outcome();
 }

@@ -17,6 +17,7 @@
 
 #include "storage/DataFiles.h"
 #include "storage/DataFolder.h"
+#include "storage/DurableWrite.h"
 #include "storage/FolderLock.h"
 
 namespace {
@@ -43,21 +44,20 @@ QByteArray ValueOf(const QByteArray& line) {
     return line.mid(line.indexOf('=') + 1).trimmed();
 }
 
-// The file's bytes: Missing gives none, Ok the file's; anything else (not a
-// regular file, unreadable, too large to be settings) is not read.
-std::optional<QByteArray> ReadSettingsFile(const QString& path) {
-    QByteArray bytes;
-    switch (ReadWholeFile(path, bytes)) {
-        case FileRead::Missing:
-            return QByteArray();
-        case FileRead::Ok:
-            if (bytes.size() <= MaxFileSize) return bytes;
-            break;
-        case FileRead::Unreadable:
-        case FileRead::TooLarge:
-            break;
-    }
-    return std::nullopt;
+// The file's bytes into bytes: Ok for a missing file (none) or a whole one;
+// anything else (not a regular file, unreadable, too large to be settings, a
+// planted link) is not read.
+FileRead ReadSettingsFile(const QString& path, QByteArray& bytes) {
+    const FileRead read = ReadWholeFile(path, bytes);
+    if (read == FileRead::Missing) return FileRead::Ok;
+    if (read == FileRead::Ok && bytes.size() > MaxFileSize) return FileRead::TooLarge;
+    return read;
+}
+
+// A write not made because the file could not be read first.
+WriteOutcome UnreadFile(const QString& fileName, FileRead read) {
+    const int error = read == FileRead::Planted ? EACCES : read == FileRead::TooLarge ? EFBIG : EIO;
+    return {WriteOutcome::Result::NotWritten, fileName, error, read == FileRead::Planted};
 }
 
 // The system's lock on the settings folder, held while the file is read and
@@ -77,9 +77,10 @@ class SettingsFolderLock {
                 held_ = true;
                 return;
             }
-            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
             QThread::msleep(LockPauseMs);
         }
+        error_ = errno;
     }
     ~SettingsFolderLock() {
         if (fd_ >= 0) ::close(fd_);
@@ -87,17 +88,21 @@ class SettingsFolderLock {
     SettingsFolderLock(const SettingsFolderLock&) = delete;
     SettingsFolderLock& operator=(const SettingsFolderLock&) = delete;
     bool held() const { return held_; }
+    // Why it is not held (errno).
+    int error() const { return error_; }
 
   private:
     int fd_ = -1;
     bool held_ = false;
+    int error_ = 0;
 };
 
 }  // namespace
 
 PlayerSettings::PlayerSettings(QString path) : path_(std::move(path)) {
     if (path_.isEmpty()) return;
-    if (const std::optional<QByteArray> bytes = ReadSettingsFile(path_)) take(*bytes);
+    QByteArray bytes;
+    if (ReadSettingsFile(path_, bytes) == FileRead::Ok) take(bytes);
     scaleChosen_ = false;
 }
 
@@ -112,12 +117,12 @@ void PlayerSettings::setScale(double scale) {
     scaleChosen_ = true;
 }
 
-Replacement PlayerSettings::chooseScale(double scale) {
+WriteOutcome PlayerSettings::chooseScale(double scale) {
     const double before = scale_;
     const bool chosenBefore = scaleChosen_;
     setScale(scale);
-    const Replacement stored = save();
-    if (stored == Replacement::NotDone) {
+    const WriteOutcome stored = save();
+    if (!stored.stored()) {
         scale_ = before;
         scaleChosen_ = chosenBefore;
     }
@@ -180,22 +185,24 @@ QByteArray PlayerSettings::merged(const QByteArray& old) const {
     return bytes;
 }
 
-Replacement PlayerSettings::save() {
-    if (path_.isEmpty()) return Replacement::Done;
+WriteOutcome PlayerSettings::save() {
+    using Result = WriteOutcome::Result;
+    if (path_.isEmpty()) return {Result::Written};
     const QFileInfo file(path_);
     const QString folder = file.absolutePath();
-    if (!MakeFolders(folder)) return Replacement::NotDone;
+    if (!MakeFolders(folder)) return {Result::NotWritten, file.fileName(), errno};
     const SettingsFolderLock lock(folder);
-    if (!lock.held()) return Replacement::NotDone;
+    if (!lock.held()) return {Result::NotWritten, file.fileName(), lock.error()};
     // The file as it is now: another copy of the game may have written it since.
-    const std::optional<QByteArray> old = ReadSettingsFile(path_);
-    if (!old) return Replacement::NotDone;
+    QByteArray old;
+    const FileRead read = ReadSettingsFile(path_, old);
+    if (read != FileRead::Ok) return UnreadFile(file.fileName(), read);
     PlayerSettings now;
-    now.take(*old);
+    now.take(old);
     now.seen_ |= seen_;
     if (scaleChosen_) now.scale_ = scale_;
-    const Replacement written = WriteFileDurably(folder, file.fileName(), now.merged(*old));
-    if (written != Replacement::NotDone) {
+    const WriteOutcome written = WriteFileDurably(folder, file.fileName(), now.merged(old));
+    if (written.stored()) {
         scale_ = now.scale_;
         seen_ = now.seen_;
         scaleChosen_ = false;

@@ -8,7 +8,7 @@
 #include <bitset>
 
 #include "model/GameState.h"
-#include "storage/DurableWrite.h"
+#include "storage/WriteOutcome.h"
 
 // The player's own settings, kept apart from the game's data files: how large
 // the window is drawn and which story steps the player has read. One file under
@@ -44,9 +44,9 @@ class PlayerSettings {
     // next write stores it); anything else is ignored.
     void setScale(double scale);
     // Takes a scale as setScale does and writes the settings at once. Unless
-    // it was stored (Done, or Unconfirmed: in place, not confirmed on disk),
+    // it was stored (Written, or Unconfirmed: in place, not confirmed on disk),
     // the scale stays as it was.
-    Replacement chooseScale(double scale);
+    WriteOutcome chooseScale(double scale);
 
     // Whether story step `step` (1 to LastStep) has been shown to this player.
     bool seen(int step) const;
@@ -55,9 +55,10 @@ class PlayerSettings {
     bool anySeen() const { return seen_.any(); }
 
     // Writes the settings, merged with the file as it is now (see above). After
-    // Done or Unconfirmed these settings are the merged ones; after NotDone the
-    // file on disk and these settings stay as they were. In memory only: Done.
-    Replacement save();
+    // Written or Unconfirmed these settings are the merged ones; after
+    // NotWritten the file on disk and these settings stay as they were. In
+    // memory only: Written.
+    WriteOutcome save();
 
     const QString& path() const { return path_; }
 

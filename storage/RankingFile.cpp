@@ -68,9 +68,9 @@ RankingRead ReadRankingInto(GameState& state, const DataFiles& files) {
     state.RankingFileUnread = false;
     if (record) return {RankingRead::Found::Whole, QString()};
     if (read == FileRead::Missing) return {RankingRead::Found::Missing, QString()};
-    if (read == FileRead::Unreadable) {
+    if (read == FileRead::Unreadable || read == FileRead::Planted) {
         state.RankingFileUnread = true;
-        return {RankingRead::Found::Unreadable, QString()};
+        return {RankingRead::Found::Unreadable, QString(), read == FileRead::Planted};
     }
     const QString keptAs = KeepDamagedFile(files);
     state.RankingFileUnread = keptAs.isEmpty();
@@ -133,9 +133,13 @@ std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes) {
     return record;
 }
 
-Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files) {
+WriteOutcome RefusedWhileUnread() {
+    return {WriteOutcome::Result::Refused, RankingFileName};
+}
+
+WriteOutcome WriteRankingRecord(const RankingRecord& record, const DataFiles& files) {
     const std::optional<QByteArray> bytes = RankingFileBytes(record);
-    if (!bytes) return Replacement::NotDone;
+    if (!bytes) return {WriteOutcome::Result::NotWritten, RankingFileName, EILSEQ};
     return WriteFileDurably(files.directory(), RankingFileName, *bytes);
 }
 
@@ -165,7 +169,7 @@ std::optional<RankingRead> FollowRankingOnDisk(GameState& state, const DataFiles
 
 bool WriteRankingFile(const GameState& state, const DataFiles& files) {
     if (state.RankingFileUnread) return false;
-    return WriteRankingRecord(RecordOf(state), files) == Replacement::Done;
+    return WriteRankingRecord(RecordOf(state), files).result == WriteOutcome::Result::Written;
 }
 
 QString RankingText(const GameState& state) {
@@ -179,16 +183,15 @@ QString RankingText(const GameState& state) {
     return text;
 }
 
-RankingWrite ResetRanking(GameState& state, const DataFiles& files) {
-    if (state.RankingFileUnread) return RankingWrite::Refused;
+WriteOutcome ResetRanking(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return RefusedWhileUnread();
     FollowRankingOnDisk(state, files);  // the flag is not this operation's to change
-    if (state.RankingFileUnread) return RankingWrite::Refused;
+    if (state.RankingFileUnread) return RefusedWhileUnread();
     RankingRecord record = RecordOf(state);
     record.table = DefaultRanking();
-    const Replacement replaced = WriteRankingRecord(record, files);
-    if (replaced == Replacement::NotDone) return RankingWrite::NotWritten;
-    state.RankingTable = record.table;
-    return replaced == Replacement::Done ? RankingWrite::Written : RankingWrite::Unconfirmed;
+    const WriteOutcome written = WriteRankingRecord(record, files);
+    if (written.stored()) state.RankingTable = record.table;
+    return written;
 }
 
 bool EntersRanking(GameState& state, const DataFiles& files) {
@@ -215,27 +218,18 @@ NameCheck CheckRankingName(const QString& name) {
 
 RankingEntry StoreRankingEntry(GameState& state, const QString& name, const DataFiles& files) {
     RankingEntry entry;
+    entry.write = RefusedWhileUnread();
     if (state.RankingFileUnread) return entry;
     FollowRankingOnDisk(state, files);
     if (state.RankingFileUnread) return entry;
     const std::optional<RankingRows> table = WithEntry(state.RankingTable, name, state.TurnCount);
     if (!table) {
-        entry.write = RankingWrite::NotWritten;
+        entry.write = {WriteOutcome::Result::NotWritten};  // no room: nothing was tried
         return entry;
     }
     entry.entered = true;
     entry.rows = *table;
-    switch (WriteRankingRecord({*table, state.SavedGameFlag}, files)) {
-        case Replacement::NotDone:
-            entry.write = RankingWrite::NotWritten;
-            return entry;
-        case Replacement::Unconfirmed:
-            entry.write = RankingWrite::Unconfirmed;
-            break;
-        case Replacement::Done:
-            entry.write = RankingWrite::Written;
-            break;
-    }
-    state.RankingTable = *table;
+    entry.write = WriteRankingRecord({*table, state.SavedGameFlag}, files);
+    if (entry.write.stored()) state.RankingTable = *table;
     return entry;
 }

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "storage/DataFiles.h"
-#include "storage/DurableWrite.h"
+#include "storage/WriteOutcome.h"
 
 struct GameState;
 
@@ -41,11 +41,13 @@ std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes);
 // Missing: there is no such file. Damaged: it could not be read as a ranking;
 // keptAs is the name it was moved to so that no write destroys it, or empty
 // when it could not be moved and stays where it is, unread. Unreadable: it is
-// there but could not be read at all, and stays where it is.
+// there but could not be read at all, and stays where it is; planted says that
+// its name is a link another user planted, which is not followed.
 struct RankingRead {
     enum class Found { Whole, Missing, Damaged, Unreadable };
     Found found = Found::Whole;
     QString keptAs;
+    bool planted = false;
     friend bool operator==(const RankingRead&, const RankingRead&) = default;
 };
 
@@ -65,8 +67,11 @@ RankingRead LoadRanking(GameState& state, const DataFiles& files = DataFiles());
 // RankingFileUnread tells whether the file stands unread.
 std::optional<RankingRead> ReadRankingBeforeWrite(GameState& state, const DataFiles& files);
 
-// Replaces "lnk.dat" with a record, all or nothing (see Replacement).
-Replacement WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
+// A write or erase not tried because "lnk.dat" stands unread.
+WriteOutcome RefusedWhileUnread();
+
+// Replaces "lnk.dat" with a record, all or nothing (see WriteFileDurably).
+WriteOutcome WriteRankingRecord(const RankingRecord& record, const DataFiles& files = DataFiles());
 
 // Before a write: RankingTable and SavedGameFlag as "lnk.dat" holds them now,
 // when it holds a whole record, so that a write changes only its own part. The
@@ -86,14 +91,10 @@ bool WriteRankingFile(const GameState& state, const DataFiles& files = DataFiles
 // "１位:name:turnsターン" CR LF "２位:…" CR LF "３位:…", no line end at the end.
 QString RankingText(const GameState& state);
 
-// How an operation that rewrites "lnk.dat" ended. Written: whole and on disk.
-// Unconfirmed: in place, but the last sync failed. NotWritten: the file is as
-// it was. Refused: not tried, because "lnk.dat" has not been read.
-enum class RankingWrite { Written, Unconfirmed, NotWritten, Refused };
-
 // Writes the default ranking, the flag as "lnk.dat" has it. RankingTable
-// follows the file: it stays as it was when nothing was written.
-RankingWrite ResetRanking(GameState& state, const DataFiles& files = DataFiles());
+// follows the file: it stays as it was when nothing was written. Refused, not
+// tried, while "lnk.dat" stands unread.
+WriteOutcome ResetRanking(GameState& state, const DataFiles& files = DataFiles());
 
 // After a completed mission: whether TurnCount beats the third place of the
 // ranking on disk strictly (RankingTable follows the file first).
@@ -118,7 +119,7 @@ NameCheck CheckRankingName(const QString& name);
 // Written or Unconfirmed: RankingTable holds rows. NotWritten: the file and
 // RankingTable are as they were; rows is what it would have held.
 struct RankingEntry {
-    RankingWrite write = RankingWrite::Refused;
+    WriteOutcome write;
     bool entered = false;
     RankingRows rows;
 };

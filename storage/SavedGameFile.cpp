@@ -3,6 +3,8 @@
 
 #include "storage/SavedGameFile.h"
 
+#include <cerrno>
+
 #include "model/FixCounters.h"
 #include "storage/DurableWrite.h"
 #include "storage/PersonFields.h"
@@ -155,6 +157,17 @@ std::optional<SavedGame> ReadOneGame(ValueCursor& in) {
     return g;
 }
 
+// Why a save did not end Written: a planted link first, as the player must hear
+// of it whichever file it stands for, then the first file whose step failed.
+WriteOutcome WhyNotSaved(const StagedFile& game, const StagedFile& ranking) {
+    for (const StagedFile* file : {&game, &ranking})
+        if (file->planted()) return file->outcome();
+    for (const StagedFile* file : {&game, &ranking})
+        if (const WriteOutcome outcome = file->outcome(); outcome.error != 0) return outcome;
+    // Nothing was staged: a text that code page 932 cannot hold.
+    return {WriteOutcome::Result::NotWritten, SavedGameFileName, EILSEQ};
+}
+
 }  // namespace
 
 std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
@@ -206,11 +219,11 @@ std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes) {
     return game;
 }
 
-SaveOutcome SaveGame(GameState& state, const DataFiles& files) {
-    using Result = SaveOutcome::Result;
-    if (state.RankingFileUnread) return {Result::Refused, state.SavedGameFlag};
+WriteOutcome SaveGame(GameState& state, const DataFiles& files) {
+    using Result = WriteOutcome::Result;
+    if (state.RankingFileUnread) return RefusedWhileUnread();
     FollowRankingOnDisk(state, files);  // the ranking is not this operation's to change
-    if (state.RankingFileUnread) return {Result::Refused, state.SavedGameFlag};
+    if (state.RankingFileUnread) return RefusedWhileUnread();
     // Both files are staged whole and synced before either replaces its old
     // one, so a full disk or a failing sync leaves both old files as they were.
     // "bnt.dat" goes in first: the flag in "lnk.dat" turns true only after it.
@@ -224,17 +237,21 @@ SaveOutcome SaveGame(GameState& state, const DataFiles& files) {
     if (game && ranking && gameFile.stage(*game) && rankingFile.stage(*ranking) &&
         gameFile.commit() && rankingFile.commit()) {
         state.SavedGameFlag = true;
-        return {Result::Saved, true};
+        return {Result::Written};
     }
+    WriteOutcome outcome = WhyNotSaved(gameFile, rankingFile);
+    outcome.result = Result::NotWritten;
     // Both old files stand; there may have been no saved game among them.
-    if (!gameFile.replaced()) return {Result::NotSaved, state.SavedGameFlag};
+    if (!gameFile.replaced()) return outcome;
     // "bnt.dat" holds the new game. The flag on disk is true when "lnk.dat" was
     // replaced too, or when the old one (which SavedGameFlag agrees with) said so.
     if (rankingFile.replaced() || state.SavedGameFlag) {
         state.SavedGameFlag = true;
-        return {Result::Unconfirmed, true};
+        outcome.result = Result::Unconfirmed;
+        return outcome;
     }
-    return {Result::NotSaved, false, true};
+    outcome.written = SavedGameFileName;
+    return outcome;
 }
 
 GameLoad LoadGame(GameState& state, const DataFiles& files) {
@@ -245,6 +262,7 @@ GameLoad LoadGame(GameState& state, const DataFiles& files) {
         case FileRead::Missing:
             return GameLoad::Missing;
         case FileRead::Unreadable:
+        case FileRead::Planted:
             return GameLoad::Unreadable;
         case FileRead::TooLarge:
             return GameLoad::Damaged;
@@ -262,20 +280,13 @@ bool HasSavedGame(GameState& state, const DataFiles& files) {
     return state.SavedGameFlag;
 }
 
-Erase EraseSavedGame(GameState& state, const DataFiles& files) {
-    if (state.RankingFileUnread) return Erase::Refused;
+WriteOutcome EraseSavedGame(GameState& state, const DataFiles& files) {
+    if (state.RankingFileUnread) return RefusedWhileUnread();
     // Again: the question before it may have stood open for a while.
     if (!HasSavedGame(state, files))
-        return state.RankingFileUnread ? Erase::Refused : Erase::NothingToErase;
-    switch (WriteRankingRecord({state.RankingTable, false}, files)) {
-        case Replacement::NotDone:
-            return Erase::NotErased;
-        case Replacement::Unconfirmed:
-            state.SavedGameFlag = false;
-            return Erase::Unconfirmed;
-        case Replacement::Done:
-            break;
-    }
-    state.SavedGameFlag = false;
-    return Erase::Erased;
+        return state.RankingFileUnread ? RefusedWhileUnread()
+                                       : WriteOutcome{WriteOutcome::Result::NothingToErase};
+    const WriteOutcome written = WriteRankingRecord({state.RankingTable, false}, files);
+    if (written.stored()) state.SavedGameFlag = false;
+    return written;
 }

@@ -12,6 +12,7 @@
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
 #include "storage/PersonFields.h"
+#include "storage/WriteOutcome.h"
 
 // Records of "bnt.dat": the head record (nine values), then one value a record:
 // MetList 0..11, PersonTable field by field (person inner), PlaceSchedule slot
@@ -33,27 +34,19 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& game);
 // are not a whole number of sets or any set fails a check.
 std::optional<SavedGame> ReadSavedGameFile(QByteArrayView bytes);
 
-// How a save ended, and whether "lnk.dat" now says a saved game exists
-// (SavedGameFlag agrees). Saved: the new game is whole and on disk, pointed at.
-// Unconfirmed: the new game is in place and pointed at, but not everything was
-// confirmed on disk. NotSaved: no new game is pointed at; when a saved game
-// exists it is the earlier one, untouched; gameWritten says whether "bnt.dat"
-// was replaced all the same (the flag could not follow it). Refused: nothing was
-// written, because "lnk.dat" (which says whether a game was saved before) is unread.
-struct SaveOutcome {
-    enum class Result { Saved, Unconfirmed, NotSaved, Refused };
-    Result result = Result::Refused;
-    bool savedGameExists = false;
-    bool gameWritten = false;
-    friend bool operator==(const SaveOutcome&, const SaveOutcome&) = default;
-};
-
 // Menu "データを記録する": both files are staged whole and synced first, then
 // "bnt.dat" replaces the old one and only after it "lnk.dat" with the flag true,
 // so the flag never points at a game that is not completely on disk.
 // SavedGameFlag turns true only when the flag there is true and "bnt.dat"
-// holds the new game. While "lnk.dat" is unread nothing is written.
-SaveOutcome SaveGame(GameState& state, const DataFiles& files = DataFiles());
+// holds the new game; afterwards it says whether a saved game exists.
+// Written: the new game is whole and on disk, pointed at. Unconfirmed: the new
+// game is in place and pointed at, but not everything was confirmed on disk.
+// NotWritten: no new game is pointed at; when a saved game exists it is the
+// earlier one, untouched; written names "bnt.dat" when it was replaced all the
+// same (the flag could not follow it). The reason is a planted link when either
+// file is one, else the first file that failed. Refused: nothing was written,
+// because "lnk.dat" (which says whether a game was saved before) is unread.
+WriteOutcome SaveGame(GameState& state, const DataFiles& files = DataFiles());
 
 // How continue ended: Loaded into state; otherwise state is untouched and the
 // title screen stays. Refused: "lnk.dat" is unread, so whether a game was saved
@@ -65,12 +58,10 @@ GameLoad LoadGame(GameState& state, const DataFiles& files = DataFiles());
 // Whether "lnk.dat" says now that a saved game exists; SavedGameFlag follows it.
 bool HasSavedGame(GameState& state, const DataFiles& files = DataFiles());
 
-// How an erase ended. Erased: "lnk.dat" says no saved game, on disk.
-// Unconfirmed: it says so, but the sync failed. NotErased: "lnk.dat" could not
-// be written; the saved game stays. NothingToErase: there was none. Refused:
-// "lnk.dat" is unread; nothing was written.
-enum class Erase { Erased, Unconfirmed, NotErased, NothingToErase, Refused };
-
 // Menu "データを消去する", once the player has said Yes: clears the flag in
 // "lnk.dat". "bnt.dat" stays as it is. SavedGameFlag follows the file.
-Erase EraseSavedGame(GameState& state, const DataFiles& files = DataFiles());
+// Written: "lnk.dat" says no saved game, on disk. Unconfirmed: it says so, but
+// the sync failed. NotWritten: "lnk.dat" could not be written; the saved game
+// stays. NothingToErase: there was none. Refused: "lnk.dat" is unread; nothing
+// was written.
+WriteOutcome EraseSavedGame(GameState& state, const DataFiles& files = DataFiles());

@@ -3,13 +3,13 @@
 
 #include "storage/TrustedLinks.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QStringList>
 #include <cerrno>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -27,52 +27,77 @@ bool SameEntry(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_uid == b.st_uid;
 }
 
+// What reading a link's text found. Changed: the entry is no longer the link
+// judged (replaced, or removed, meanwhile) and must be judged afresh.
+enum class LinkText { Read, Changed, Broken };
+
+// The text of the link at path, read while it is still the entry judged as link.
+LinkText ReadLinkText(const QByteArray& path, const struct stat& link, QByteArray& text) {
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(path.constData(), target, sizeof target);
+    if (size < 0) return errno == EINVAL || errno == ENOENT ? LinkText::Changed : LinkText::Broken;
+    if (size == static_cast<ssize_t>(sizeof target)) {
+        errno = ENAMETOOLONG;
+        return LinkText::Broken;
+    }
+    // The text read must be that of the link judged: one put in its place
+    // meanwhile is judged afresh.
+    struct stat again {};
+    if (::lstat(path.constData(), &again) != 0 || !SameEntry(link, again)) return LinkText::Changed;
+    text = QByteArray(target, size);
+    return LinkText::Read;
+}
+
+// Moves directory and name to the file that a link's text names (relative to
+// the link's folder); false when the text names a folder, not a file.
+bool MoveTo(const QByteArray& text, QByteArray& directory, QByteArray& name) {
+    const QByteArray next = text.startsWith('/') ? text : directory + '/' + text;
+    const qsizetype slash = next.lastIndexOf('/');
+    name = next.mid(slash + 1);
+    directory = slash == 0 ? QByteArray("/") : next.left(slash);
+    if (name.isEmpty() || name == "." || name == "..") {
+        errno = EISDIR;
+        return false;
+    }
+    return true;
+}
+
+// One look at directory/name: how the walk ends there, or nothing when it goes
+// on (to the link's target, or to the same name judged afresh).
+std::optional<LinkWalk> Hop(QByteArray& directory, QByteArray& name) {
+    const QByteArray path = directory + '/' + name;
+    struct stat link {};
+    if (::lstat(path.constData(), &link) != 0)
+        return errno == ENOENT ? LinkWalk::Followed : LinkWalk::Broken;  // nothing there yet
+    if (!S_ISLNK(link.st_mode)) return LinkWalk::Followed;
+    if (!Trusted(link)) {
+        errno = EACCES;
+        return LinkWalk::Planted;
+    }
+    QByteArray text;
+    switch (ReadLinkText(path, link, text)) {
+        case LinkText::Broken:
+            return LinkWalk::Broken;
+        case LinkText::Changed:
+            return std::nullopt;
+        case LinkText::Read:
+            break;
+    }
+    if (!MoveTo(text, directory, name)) return LinkWalk::Broken;
+    return std::nullopt;
+}
+
 }  // namespace
 
 LinkWalk FollowTrustedLinks(QByteArray& directory, QByteArray& name) {
-    for (int hop = 0; hop < MostLinks; ++hop) {
-        const QByteArray path = directory + '/' + name;
-        struct stat link {};
-        if (::lstat(path.constData(), &link) != 0)
-            return errno == ENOENT ? LinkWalk::Followed : LinkWalk::Broken;  // nothing there yet
-        if (!S_ISLNK(link.st_mode)) return LinkWalk::Followed;
-        if (!Trusted(link)) {
-            errno = EACCES;
-            return LinkWalk::Planted;
-        }
-        char target[PATH_MAX];
-        const ssize_t size = ::readlink(path.constData(), target, sizeof target);
-        if (size < 0) {
-            if (errno == EINVAL || errno == ENOENT) continue;  // replaced meanwhile: look again
-            return LinkWalk::Broken;
-        }
-        if (size == static_cast<ssize_t>(sizeof target)) {
-            errno = ENAMETOOLONG;
-            return LinkWalk::Broken;
-        }
-        // The text read must be that of the link judged: one put in its place
-        // meanwhile is judged afresh.
-        struct stat again {};
-        if (::lstat(path.constData(), &again) != 0 || !SameEntry(link, again)) continue;
-        QByteArray next(target, size);
-        if (!next.startsWith('/')) next = directory + '/' + next;
-        const qsizetype slash = next.lastIndexOf('/');
-        name = next.mid(slash + 1);
-        directory = slash == 0 ? QByteArray("/") : next.left(slash);
-        if (name.isEmpty() || name == "." || name == "..") {
-            errno = EISDIR;
-            return LinkWalk::Broken;
-        }
-    }
+    for (int hop = 0; hop < MostLinks; ++hop)
+        if (const std::optional<LinkWalk> end = Hop(directory, name)) return *end;
     errno = ELOOP;
     return LinkWalk::Broken;
 }
 
-std::optional<QString> PlantedDataFile(const DataFiles& files, const QStringList& names) {
-    for (const QString& fileName : names) {
-        QByteArray directory = QFile::encodeName(files.directory());
-        QByteArray name = QFile::encodeName(fileName);
-        if (FollowTrustedLinks(directory, name) == LinkWalk::Planted) return fileName;
-    }
-    return std::nullopt;
+bool PlantedLinkAt(int directoryFd, const QByteArray& name) {
+    struct stat entry {};
+    return ::fstatat(directoryFd, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(entry.st_mode) && !Trusted(entry);
 }

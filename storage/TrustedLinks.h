@@ -4,10 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
-#include <optional>
-
-#include "storage/DataFiles.h"
 
 // How following the links of a data file's name ended. Followed: directory and
 // name now say the file itself (which need not exist yet). Planted: a link that
@@ -24,6 +20,7 @@ enum class LinkWalk { Followed, Planted, Broken };
 // which may be switched off. errno is set when the walk is not Followed.
 LinkWalk FollowTrustedLinks(QByteArray& directory, QByteArray& name);
 
-// The first of the data files (in the order given) whose name is a link that
-// would not be followed (Planted); nothing when there is none.
-std::optional<QString> PlantedDataFile(const DataFiles& files, const QStringList& names);
+// Whether name in the folder open as directoryFd is now a link that
+// FollowTrustedLinks would not follow (Planted): for a write refused after the
+// walk, by a link put in the file's place since.
+bool PlantedLinkAt(int directoryFd, const QByteArray& name);

@@ -162,7 +162,8 @@ QString DataFolderMessage(const QString& folder, const DataFolderCheck& check) {
 }
 
 QString RankingReadMessage(const RankingRead& read) {
-    if (read.found == RankingRead::Found::Unreadable) return RankingUnreadableMessage;
+    if (read.found == RankingRead::Found::Unreadable)
+        return read.planted ? RankingLinkPlantedMessage : RankingUnreadableMessage;
     return RankingReadAgainMessage(read);
 }
 
@@ -170,18 +171,86 @@ QString RankingReadAgainMessage(const RankingRead& read) {
     return read.found == RankingRead::Found::Damaged ? DamagedMessage(read.keptAs) : QString();
 }
 
-QString ResetMessage(RankingWrite write) {
-    switch (write) {
-        case RankingWrite::Written:
-            return RankingResetMessage;
-        case RankingWrite::Unconfirmed:
-            return RankingResetUnconfirmedMessage;
-        case RankingWrite::NotWritten:
-            return RankingWriteFailedMessage;
-        case RankingWrite::Refused:
-            break;
+QString WriteMessage(const WriteTexts& texts, const WriteOutcome& outcome) {
+    using Result = WriteOutcome::Result;
+    switch (outcome.result) {
+        case Result::Written:
+            return texts.written;
+        case Result::Unconfirmed:
+            return texts.unconfirmed;
+        case Result::NotWritten:
+            if (outcome.planted && texts.plantedLinkNamed)
+                return LinkPlantedMessage(outcome.file, outcome.written);
+            return texts.notWritten;
+        case Result::Refused:
+            return texts.refused;
+        case Result::NothingToErase:
+            return texts.nothingToErase;
     }
-    return RankingResetRefusedMessage;
+    return QString();
+}
+
+// Each operation's row of texts.
+QString SaveMessage(const WriteOutcome& save, bool savedGameExists) {
+    return WriteMessage(
+        {.written = SavedMessage,
+         .unconfirmed = SavedUnconfirmedMessage,
+         .notWritten = savedGameExists ? SaveFailedMessage : SaveFailedNoGameMessage,
+         .refused = SaveRefusedMessage,
+         .nothingToErase = QString(),
+         .plantedLinkNamed = true},
+        save);
+}
+
+QString EraseMessage(const WriteOutcome& erase) {
+    return WriteMessage({.written = ErasedMessage,
+                         .unconfirmed = ErasedUnconfirmedMessage,
+                         .notWritten = EraseFailedMessage,
+                         .refused = EraseRefusedMessage,
+                         .nothingToErase = NothingToEraseMessage,
+                         .plantedLinkNamed = true},
+                        erase);
+}
+
+QString ResetMessage(const WriteOutcome& reset) {
+    return WriteMessage({.written = RankingResetMessage,
+                         .unconfirmed = RankingResetUnconfirmedMessage,
+                         .notWritten = RankingWriteFailedMessage,
+                         .refused = RankingResetRefusedMessage,
+                         .nothingToErase = QString(),
+                         .plantedLinkNamed = true},
+                        reset);
+}
+
+// A failed entry is asked about again (RankingEntryRetryQuestion) instead of told.
+QString RankingEntryMessage(const WriteOutcome& entry) {
+    return WriteMessage({.written = QString(),
+                         .unconfirmed = RankingEntryUnconfirmedMessage,
+                         .notWritten = QString(),
+                         .refused = RankingEntryRefusedMessage,
+                         .nothingToErase = QString(),
+                         .plantedLinkNamed = true},
+                        entry);
+}
+
+// The settings file is the player's own, not the data folder's: a planted link
+// there is a failure like any other, and the game's folder is not in question.
+QString ScaleMessage(double scale, const WriteOutcome& stored) {
+    const QString size = scale > 0 ? QString::number(scale) + QStringLiteral("倍の大きさ")
+                                   : QStringLiteral("元の大きさ");
+    const QString next = QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
+    return WriteMessage(
+        {.written = next,
+         .unconfirmed =
+             QStringLiteral("表示の大きさを設定ファイルに書き込みましたが、ディスクへの書き込みが"
+                            "最後まで済んだかわかりませんでした。") +
+             next + QStringLiteral("ディスクの状態を確かめてください。"),
+         .notWritten = QStringLiteral("表示の大きさを設定ファイルに書き込めませんでした。"
+                                      "大きさは前のままです。"),
+         .refused = QString(),
+         .nothingToErase = QString(),
+         .plantedLinkNamed = false},
+        stored);
 }
 
 QString MovedMessage(int place) {
@@ -216,33 +285,6 @@ QString NameRefusalMessage(const NameCheck& check) {
     return QString();
 }
 
-QString RankingEntryMessage(RankingWrite write) {
-    switch (write) {
-        case RankingWrite::Unconfirmed:
-            return RankingEntryUnconfirmedMessage;
-        case RankingWrite::Refused:
-            return RankingEntryRefusedMessage;
-        case RankingWrite::Written:
-        case RankingWrite::NotWritten:
-            break;
-    }
-    return QString();
-}
-
-QString SaveMessage(const SaveOutcome& outcome) {
-    switch (outcome.result) {
-        case SaveOutcome::Result::Saved:
-            return SavedMessage;
-        case SaveOutcome::Result::Unconfirmed:
-            return SavedUnconfirmedMessage;
-        case SaveOutcome::Result::NotSaved:
-            return outcome.savedGameExists ? SaveFailedMessage : SaveFailedNoGameMessage;
-        case SaveOutcome::Result::Refused:
-            break;
-    }
-    return SaveRefusedMessage;
-}
-
 QString LoadMessage(GameLoad load) {
     switch (load) {
         case GameLoad::Loaded:
@@ -259,38 +301,6 @@ QString LoadMessage(GameLoad load) {
             break;
     }
     return SavedGameDamagedMessage;
-}
-
-QString EraseMessage(Erase erase) {
-    switch (erase) {
-        case Erase::Erased:
-            return ErasedMessage;
-        case Erase::Unconfirmed:
-            return ErasedUnconfirmedMessage;
-        case Erase::NotErased:
-            return EraseFailedMessage;
-        case Erase::NothingToErase:
-            return NothingToEraseMessage;
-        case Erase::Refused:
-            break;
-    }
-    return EraseRefusedMessage;
-}
-
-QString ScaleMessage(double scale, Replacement stored) {
-    if (stored == Replacement::NotDone)
-        return QStringLiteral(
-            "表示の大きさを設定ファイルに書き込めませんでした。"
-            "大きさは前のままです。");
-    const QString size = scale > 0 ? QString::number(scale) + QStringLiteral("倍の大きさ")
-                                   : QStringLiteral("元の大きさ");
-    const QString next = QStringLiteral("次に起動したときから、画面を%1で表示します。").arg(size);
-    if (stored == Replacement::Unconfirmed)
-        return QStringLiteral(
-                   "表示の大きさを設定ファイルに書き込みましたが、ディスクへの書き込みが最後まで"
-                   "済んだかわかりませんでした。") +
-               next + QStringLiteral("ディスクの状態を確かめてください。");
-    return next;
 }
 
 QString ClockText(const TimeOfDay& time) {

@@ -16,6 +16,7 @@
 #include "storage/DataFolder.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
+#include "storage/WriteOutcome.h"
 #include "story/PlayRecord.h"
 
 // The dialogue lines of play.
@@ -202,6 +203,16 @@ QString FolderLockUnavailableMessage(const DataFiles& files);
 // points at).
 QString LinkPlantedMessage(const QString& fileName, const QString& written = QString());
 
+// The texts of one operation that writes, one for each way it can end (empty:
+// nothing is said). A data file not written because it is a link another user
+// planted is named instead (LinkPlantedMessage), where plantedLinkNamed says so.
+struct WriteTexts {
+    QString written, unconfirmed, notWritten, refused, nothingToErase;
+    bool plantedLinkNamed;
+};
+// The one choice of a text by outcome, for every operation below.
+QString WriteMessage(const WriteTexts& texts, const WriteOutcome& outcome);
+
 // The end of the mission, when "lnk.dat" still cannot be read and the player
 // gives up: the result (turns) is not in the ranking.
 QString RankingEntryNotReadMessage(int turns);
@@ -215,20 +226,23 @@ QString DataFolderMessage(const QString& folder, const DataFolderCheck& check);
 QString RankingReadMessage(const RankingRead& read);
 QString RankingReadAgainMessage(const RankingRead& read);
 
-QString ResetMessage(RankingWrite write);
+QString ResetMessage(const WriteOutcome& reset);
 // A name refused by the prompt; a name of the wrong length is asked again silently.
 QString NameRefusalMessage(const NameCheck& check);
-// One stored ranking entry (a failed write is asked about instead).
-QString RankingEntryMessage(RankingWrite write);
+// One stored ranking entry (a failed write is asked about instead, unless a
+// planted link refused it).
+QString RankingEntryMessage(const WriteOutcome& entry);
 
-QString SaveMessage(const SaveOutcome& outcome);
+// savedGameExists: whether "lnk.dat" says now that a saved game exists
+// (SavedGameFlag after the save).
+QString SaveMessage(const WriteOutcome& save, bool savedGameExists);
 QString LoadMessage(GameLoad load);
-QString EraseMessage(Erase erase);
+QString EraseMessage(const WriteOutcome& erase);
 
 // The window's scale, chosen from the keys or the 表示 menu: it takes effect at
 // the next start (scale 0: as the desktop says). stored: how writing it to the
-// settings file ended (NotDone: the scale stays as it was).
-QString ScaleMessage(double scale, Replacement stored);
+// settings file ended (NotWritten: the scale stays as it was).
+QString ScaleMessage(double scale, const WriteOutcome& stored);
 
 // The time of day on the main screen, with its three-hour slot: "14:05（12～15時）".
 QString ClockText(const TimeOfDay& time);

@@ -6,7 +6,6 @@
 #include "model/GameState.h"
 #include "storage/RankingFile.h"
 #include "storage/SavedGameFile.h"
-#include "storage/TrustedLinks.h"
 #include "story/Dialogs.h"
 #include "story/Messages.h"
 
@@ -25,17 +24,6 @@ bool RankingFileWritable(GameState& state, Dialogs& dialogs, const DataFiles& fi
     if (!state.RankingFileUnread) return true;
     dialogs.message(refusal);
     return false;
-}
-
-// After a write that did not happen: when one of the files it writes is a link
-// another user planted (which storage refuses to follow, and over which a sticky
-// folder refuses a rename), that is what is said, with the file that was written
-// all the same (written, or empty); otherwise what the operation reported.
-QString UnwrittenMessage(const DataFiles& files, const QStringList& names, const QString& reported,
-                         const QString& written = QString()) {
-    if (const std::optional<QString> planted = PlantedDataFile(files, names))
-        return LinkPlantedMessage(*planted, written);
-    return reported;
 }
 
 // The mission's result is compared with the ranking on disk, so that file has to
@@ -70,11 +58,7 @@ QString AskRankingName(Dialogs& dialogs) {
 }  // namespace
 
 void StartUpRanking(GameState& state, Dialogs& dialogs, const DataFiles& files) {
-    const RankingRead read = LoadRanking(state, files);
-    if (read.found == RankingRead::Found::Unreadable && PlantedDataFile(files, {RankingFileName}))
-        dialogs.message(RankingLinkPlantedMessage);
-    else
-        Tell(dialogs, RankingReadMessage(read));
+    Tell(dialogs, RankingReadMessage(LoadRanking(state, files)));
 }
 
 bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& files) {
@@ -86,15 +70,9 @@ bool ContinueSavedGame(GameState& state, Dialogs& dialogs, const DataFiles& file
 
 bool SaveGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!RankingFileWritable(state, dialogs, files, SaveRefusedMessage)) return false;
-    const SaveOutcome outcome = SaveGame(state, files);
-    if (outcome.result == SaveOutcome::Result::NotSaved)
-        Tell(dialogs,
-             UnwrittenMessage(files, {SavedGameFileName, RankingFileName}, SaveMessage(outcome),
-                              outcome.gameWritten ? SavedGameFileName : QString()));
-    else
-        Tell(dialogs, SaveMessage(outcome));
-    return outcome.result == SaveOutcome::Result::Saved ||
-           outcome.result == SaveOutcome::Result::Unconfirmed;
+    const WriteOutcome outcome = SaveGame(state, files);
+    Tell(dialogs, SaveMessage(outcome, state.SavedGameFlag));
+    return outcome.stored();
 }
 
 void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
@@ -104,21 +82,13 @@ void EraseSavedGameFromMenu(GameState& state, Dialogs& dialogs, const DataFiles&
         return;
     }
     if (!dialogs.question(EraseQuestion)) return;
-    const Erase erase = EraseSavedGame(state, files);
-    if (erase == Erase::NotErased)
-        Tell(dialogs, UnwrittenMessage(files, {RankingFileName}, EraseMessage(erase)));
-    else
-        Tell(dialogs, EraseMessage(erase));
+    Tell(dialogs, EraseMessage(EraseSavedGame(state, files)));
 }
 
 void ResetRankingFromMenu(GameState& state, Dialogs& dialogs, const DataFiles& files) {
     if (!RankingFileWritable(state, dialogs, files, RankingResetRefusedMessage)) return;
     if (!dialogs.question(RankingResetQuestion)) return;
-    const RankingWrite reset = ResetRanking(state, files);
-    if (reset == RankingWrite::NotWritten)
-        Tell(dialogs, UnwrittenMessage(files, {RankingFileName}, ResetMessage(reset)));
-    else
-        Tell(dialogs, ResetMessage(reset));
+    Tell(dialogs, ResetMessage(ResetRanking(state, files)));
 }
 
 std::optional<QString> EnterRankingAtMissionEnd(GameState& state, Dialogs& dialogs,
@@ -129,17 +99,18 @@ std::optional<QString> EnterRankingAtMissionEnd(GameState& state, Dialogs& dialo
 
     // The result cannot be earned again, so a failed write is offered again
     // (the player may free some space first) before it is given up.
+    using Result = WriteOutcome::Result;
     for (;;) {
         const RankingEntry entry = StoreRankingEntry(state, name, files);
-        if (entry.write == RankingWrite::Refused) {
+        if (entry.write.result == Result::Refused) {
             Tell(dialogs, RankingEntryMessage(entry.write));
             return std::nullopt;
         }
-        if (entry.entered && entry.write == RankingWrite::NotWritten) {
+        if (entry.entered && entry.write.result == Result::NotWritten) {
             // A planted link stays whatever the player does: no use asking again.
-            const std::optional<QString> planted = PlantedDataFile(files, {RankingFileName});
-            if (planted) dialogs.message(LinkPlantedMessage(*planted));
-            if (!planted && dialogs.question(RankingEntryRetryQuestion)) continue;
+            // It is named; any other failure is asked about.
+            Tell(dialogs, RankingEntryMessage(entry.write));
+            if (!entry.write.planted && dialogs.question(RankingEntryRetryQuestion)) continue;
             // Shown for the rest of this run, as the player earned it.
             state.RankingTable = entry.rows;
             dialogs.message(RankingEntryNotStoredMessage);

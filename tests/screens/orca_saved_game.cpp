@@ -39,8 +39,8 @@ int main(int argc, char* argv[]) {
         state.TurnCount = 10;
     }
     state.RankingTable = DefaultRanking();
-    const SaveOutcome outcome = SaveGame(state, DataFiles(QDir(QString::fromLocal8Bit(argv[1]))));
-    if (outcome.result != SaveOutcome::Result::Saved) {
+    const WriteOutcome outcome = SaveGame(state, DataFiles(QDir(QString::fromLocal8Bit(argv[1]))));
+    if (outcome.result != WriteOutcome::Result::Written) {
         std::fputs("could not write the saved game\n", stderr);
         return 1;
     }

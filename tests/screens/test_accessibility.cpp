@@ -478,7 +478,8 @@ void TestAccessibility::scaleStepsAndIsRemembered() {
     QTest::keyClick(&rig_.session->screens().title(), Qt::Key(key), modifiers);
     QCOMPARE(rig_.settings->scale(), after);
     QCOMPARE(PlayerSettings(rig_.settings->path()).scale(), after);
-    QCOMPARE(rig_.dialogs.messages, QStringList{ScaleMessage(after, Replacement::Done)});
+    QCOMPARE(rig_.dialogs.messages,
+             QStringList{ScaleMessage(after, WriteOutcome::Result::Written)});
 }
 
 // A scale that cannot be written is not kept either: the box says the size stays
@@ -502,7 +503,8 @@ void TestAccessibility::aScaleThatCannotBeStoredIsNotKept() {
     blocker.close();
 
     QTest::keyClick(&rig_.session->screens().title(), Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(rig_.dialogs.messages, QStringList{ScaleMessage(1.5, Replacement::NotDone)});
+    QCOMPARE(rig_.dialogs.messages,
+             QStringList{ScaleMessage(1.5, WriteOutcome::Result::NotWritten)});
     QCOMPARE(rig_.settings->scale(), 1.5);
 
     QVERIFY(QFile::remove(folder));

@@ -96,10 +96,10 @@ QList<std::tuple<QString, Box, QString>> Messages() {
     MESSAGE(RankingResetRefusedMessage);
     MESSAGE(SavedMessage);
     MESSAGE(QuitUnsavedQuestion);
-    MESSAGE(ScaleMessage(2, Replacement::Done));
-    MESSAGE(ScaleMessage(0, Replacement::Done));
-    MESSAGE(ScaleMessage(1.5, Replacement::NotDone));
-    MESSAGE(ScaleMessage(2.25, Replacement::Unconfirmed));
+    MESSAGE(ScaleMessage(2, WriteOutcome::Result::Written));
+    MESSAGE(ScaleMessage(0, WriteOutcome::Result::Written));
+    MESSAGE(ScaleMessage(1.5, WriteOutcome::Result::NotWritten));
+    MESSAGE(ScaleMessage(2.25, WriteOutcome::Result::Unconfirmed));
     MESSAGE(SaveFailedMessage);
     MESSAGE(SaveFailedNoGameMessage);
     MESSAGE(SavedUnconfirmedMessage);

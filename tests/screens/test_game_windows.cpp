@@ -514,7 +514,7 @@ void TestGameWindows::aContinuedGameEndsWithItsPar() {
         game.TurnCount = 120;
         game.RankingTable = DefaultRanking();
         MakeNearlyFinished(game);
-        QCOMPARE(SaveGame(game, files).result, SaveOutcome::Result::Saved);
+        QCOMPARE(SaveGame(game, files).result, WriteOutcome::Result::Written);
     }
     rig_.session->Start();
     Click(rig_.session->screens().title(), u"Commandつづきから"_qs);

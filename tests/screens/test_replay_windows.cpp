@@ -133,7 +133,7 @@ void TestReplayWindows::aSecondReadingSkips() {
     {
         PlayerSettings earlier(path);
         for (int step = 1; step <= readUpTo; ++step) earlier.markSeen(step);
-        QVERIFY(earlier.save() == Replacement::Done);
+        QVERIFY(earlier.save().result == WriteOutcome::Result::Written);
     }
     startNewGame(path);
     QTimer* timer = Element<QTimer>(story(), u"Timerスキップ"_qs);

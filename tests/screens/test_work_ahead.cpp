@@ -145,7 +145,7 @@ void TestWorkAhead::screensAreBuiltAheadOnceTheTitleIsPainted() {
         ResetForNewGame(saved, random);
         saved.RankingTable = DefaultRanking();
         QCOMPARE(SaveGame(saved, DataFiles(QDir(run.folder.path()))).result,
-                 SaveOutcome::Result::Saved);
+                 WriteOutcome::Result::Written);
     }
     QVERIFY(run.session.Start());
     QCOMPARE(run.built(), QStringList{u"Formタイトル画面"_qs});

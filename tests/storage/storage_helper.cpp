@@ -69,7 +69,7 @@ int ChooseScale(const QString& dir) {
     PlayerSettings settings(QDir(dir).filePath(SettingsFileName));
     std::fputs("start\n", stdout);
     std::fflush(stdout);
-    const Replacement stored = settings.chooseScale(HelperScale);
+    const WriteOutcome stored = settings.chooseScale(HelperScale);
     std::printf("message %s\n", ScaleMessage(settings.scale(), stored).toUtf8().constData());
     const QByteArray memory = "scale=" + QByteArray::number(settings.scale());
     std::printf("memory %s\n", memory.toHex().constData());
@@ -83,7 +83,7 @@ int ReadSteps(const QString& dir, int from, int to) {
     std::string line;
     std::getline(std::cin, line);
     for (int step = from; step <= to; ++step) settings.markSeen(step);
-    std::printf("saved %d\n", int(settings.save()));
+    std::printf("saved %d\n", int(settings.save().result));
     return 0;
 }
 

@@ -183,17 +183,18 @@ class TestPlantedLinks : public QObject {
                                                  : StrangerId));
         const QByteArray notes = ReadBytes(notes_);
         PlayerSettings settings(link);
-        const Replacement stored = settings.chooseScale(HelperScale);
+        const WriteOutcome stored = settings.chooseScale(HelperScale);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(Entries(dir), (QStringList{u"."_qs, u".."_qs, SettingsFileName}));
         if (followed) {
-            QCOMPARE(stored, Replacement::Done);
+            QCOMPARE(stored.result, WriteOutcome::Result::Written);
             QCOMPARE(PlayerSettings(notes_).scale(), HelperScale);
             return;
         }
-        QCOMPARE(stored, Replacement::NotDone);
+        QCOMPARE(stored.result, WriteOutcome::Result::NotWritten);
         QCOMPARE(settings.scale(), 0.0);
-        QCOMPARE(ScaleMessage(settings.scale(), stored), ScaleMessage(0, Replacement::NotDone));
+        QCOMPARE(ScaleMessage(settings.scale(), stored),
+                 ScaleMessage(0, WriteOutcome::Result::NotWritten));
         QCOMPARE(ReadBytes(notes_), notes);
     }
 

@@ -68,8 +68,8 @@ class StepsCopy {
     QProcess process_;
 };
 
-QString Saved(Replacement replacement) {
-    return u"saved %1"_qs.arg(int(replacement));
+QString Saved(WriteOutcome::Result result) {
+    return u"saved %1"_qs.arg(int(result));
 }
 
 // The setpriv command that runs a program as nobody; empty when there is none.
@@ -95,7 +95,7 @@ class TestPlayerSettings : public QObject {
         first.markSeen(1);
         first.markSeen(33);
         first.markSeen(PlayerSettings::LastStep);
-        QCOMPARE(first.save(), Replacement::Done);
+        QCOMPARE(first.save().result, WriteOutcome::Result::Written);
 
         const PlayerSettings next(path);
         QCOMPARE(next.scale(), 1.5);
@@ -156,7 +156,7 @@ class TestPlayerSettings : public QObject {
         // The config folder's parent is a file: no folder can be made.
         WriteFile(dir.filePath(QStringLiteral("blocked")), "x");
         PlayerSettings blocked(dir.filePath(QStringLiteral("blocked/polomekia/settings.ini")));
-        QCOMPARE(blocked.chooseScale(2), Replacement::NotDone);
+        QCOMPARE(blocked.chooseScale(2).result, WriteOutcome::Result::NotWritten);
         QCOMPARE(blocked.scale(), 0.0);
         QCOMPARE(ReadFile(dir.filePath(QStringLiteral("blocked"))), QByteArray("x"));
 
@@ -165,7 +165,7 @@ class TestPlayerSettings : public QObject {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.ini")));
         PlayerSettings onFolder(taken);
         onFolder.markSeen(5);
-        QCOMPARE(onFolder.save(), Replacement::NotDone);
+        QCOMPARE(onFolder.save().result, WriteOutcome::Result::NotWritten);
         QVERIFY(QFileInfo(taken).isDir());
     }
 
@@ -179,7 +179,8 @@ class TestPlayerSettings : public QObject {
         QCOMPARE(settings.scale(), 2.5);
         settings.setScale(0);
         QCOMPARE(settings.scale(), 0.0);
-        QCOMPARE(settings.save(), Replacement::Done);  // in memory only: nothing to write
+        QCOMPARE(settings.save().result,
+                 WriteOutcome::Result::Written);  // in memory only: nothing to write
     }
 
     void defaultPathFollowsXdgConfigHome() {
@@ -198,7 +199,7 @@ class TestPlayerSettings : public QObject {
         WriteFile(path, "# mine\nwindow=left\nscale=2\nseen-steps=4\nsound = off\nscale=3");
         PlayerSettings settings(path);
         settings.markSeen(7);
-        QCOMPARE(settings.save(), Replacement::Done);
+        QCOMPARE(settings.save().result, WriteOutcome::Result::Written);
         QCOMPARE(ReadFile(path),
                  QByteArray("# mine\nwindow=left\nscale=3\nseen-steps=4,7\nsound = off\n"));
     }
@@ -216,9 +217,9 @@ class TestPlayerSettings : public QObject {
         QCOMPARE(second.line(), u"loaded"_qs);
         // Meanwhile a third copy chooses a scale.
         PlayerSettings third(path);
-        QCOMPARE(third.chooseScale(3), Replacement::Done);
-        QCOMPARE(first.save(), Saved(Replacement::Done));
-        QCOMPARE(second.save(), Saved(Replacement::Done));
+        QCOMPARE(third.chooseScale(3).result, WriteOutcome::Result::Written);
+        QCOMPARE(first.save(), Saved(WriteOutcome::Result::Written));
+        QCOMPARE(second.save(), Saved(WriteOutcome::Result::Written));
         const PlayerSettings now(path);
         for (int step = 1; step <= 11; ++step)
             QVERIFY2(now.seen(step), qPrintable(QString::number(step)));
@@ -273,7 +274,8 @@ class TestPlayerSettings : public QObject {
         if (QTest::currentTestFailed()) return;
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(copy.save(), Saved(written ? Replacement::Done : Replacement::NotDone));
+        QCOMPARE(copy.save(),
+                 Saved(written ? WriteOutcome::Result::Written : WriteOutcome::Result::NotWritten));
         QVERIFY(timer.elapsed() < 10000);
         QCOMPARE(Entries(dir.path()), QStringList{SettingsFileName});
         if (written) {

@@ -203,8 +203,9 @@ class TestPowerCuts : public QObject {
         const QString success = operation == u"save"    ? SavedMessage
                                 : operation == u"erase" ? ErasedMessage
                                 : operation == u"reset" ? RankingResetMessage
-                                : settings ? ScaleMessage(HelperScale, Replacement::Done)
-                                           : QString();
+                                : settings
+                                    ? ScaleMessage(HelperScale, WriteOutcome::Result::Written)
+                                    : QString();
         QCOMPARE(run.messages, success.isEmpty() ? QStringList() : QStringList{success});
         const QList<TraceStep> steps = Steps(log.readAll(), dir.path());
         QVERIFY(std::any_of(steps.begin(), steps.end(),

@@ -173,7 +173,7 @@ class TestRanking : public QObject {
         GameState state = WithDefaultRanking(true);
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
         QVERIFY(WriteRankingFile(state, files_));
-        QCOMPARE(ResetRanking(state, files_), RankingWrite::Written);
+        QCOMPARE(ResetRanking(state, files_).result, WriteOutcome::Result::Written);
         QCOMPARE(state.RankingTable, DefaultRanking());
         QByteArray expected = DefaultLine;
         expected.replace("#FALSE#", "#TRUE#");
@@ -275,7 +275,7 @@ class TestRanking : public QObject {
         QCOMPARE(CheckRankingName(answers.last()), NameCheck{});
 
         const RankingEntry entry = StoreRankingEntry(state, answers.last(), files_);
-        QCOMPARE(entry.write, RankingWrite::Written);
+        QCOMPARE(entry.write.result, WriteOutcome::Result::Written);
         QVERIFY(entry.entered);
         RankingRows rows;
         for (int i = 0; i < 6; ++i) rows[i / 2][i % 2] = expected[i];
@@ -382,7 +382,7 @@ class TestRanking : public QObject {
         RankingRecord onDisk{DefaultRanking(), true};
         onDisk.table[0] = {u"雲猫"_qs, u"4321"_qs};
         QVERIFY(QFile::remove(path));
-        QVERIFY(WriteRankingRecord(onDisk, files_) == Replacement::Done);
+        QVERIFY(WriteRankingRecord(onDisk, files_).result == WriteOutcome::Result::Written);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(6))));
         QCOMPARE(ReadRankingBeforeWrite(state, files_), std::optional(RankingRead{}));
         FakeDialogs dialogs;
@@ -449,7 +449,7 @@ class TestRanking : public QObject {
         QFETCH(QString, then);
         RankingRecord whole{DefaultRanking(), true};
         whole.table[0] = {u"雲猫"_qs, u"4321"_qs};
-        QVERIFY(WriteRankingRecord(whole, files_) == Replacement::Done);
+        QVERIFY(WriteRankingRecord(whole, files_).result == WriteOutcome::Result::Written);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(8))));
         GameState state = GameInPlay(9);
         FakeDialogs dialogs;
@@ -487,7 +487,7 @@ class TestRanking : public QObject {
         QVERIFY(state.RankingFileUnread);
         QCOMPARE(ReadRankingBeforeWrite(state, files_),
                  std::optional(RankingRead{RankingRead::Found::Damaged, QString()}));
-        QCOMPARE(ResetRanking(state, files_), RankingWrite::Refused);
+        QCOMPARE(ResetRanking(state, files_).result, WriteOutcome::Result::Refused);
         QCOMPARE(ReadBytes(files_.rankingPath()), QByteArray("\"x"));
     }
 
@@ -497,7 +497,7 @@ class TestRanking : public QObject {
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
         const RankingRows before = state.RankingTable;
         QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
-        QCOMPARE(ResetRanking(state, files_), RankingWrite::NotWritten);
+        QCOMPARE(ResetRanking(state, files_).result, WriteOutcome::Result::NotWritten);
         QCOMPARE(state.RankingTable, before);
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
     }
@@ -516,7 +516,7 @@ class TestRanking : public QObject {
         const RankingRows earned{{{u"犬"_qs, u"7"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
         for (int attempt = 0; attempt < 2; ++attempt) {
             const RankingEntry entry = StoreRankingEntry(state, u"犬"_qs, files_);
-            QCOMPARE(entry.write, RankingWrite::NotWritten);
+            QCOMPARE(entry.write.result, WriteOutcome::Result::NotWritten);
             QVERIFY(entry.entered);
             QCOMPARE(entry.rows, earned);
             QCOMPARE(state.RankingTable, DefaultRanking());
@@ -524,7 +524,7 @@ class TestRanking : public QObject {
         }
         for (int n = 0; n < 100; ++n) QVERIFY(QDir().rmdir(blocker + QString::number(n)));
         const RankingEntry entry = StoreRankingEntry(state, u"犬"_qs, files_);
-        QCOMPARE(entry.write, RankingWrite::Written);
+        QCOMPARE(entry.write.result, WriteOutcome::Result::Written);
         QCOMPARE(state.RankingTable, earned);
         QCOMPARE(ReadBytes(files_.rankingPath()), RankingFileBytes({earned, true}).value());
     }

@@ -76,7 +76,7 @@ class TestSaveKill : public QObject {
             GameState state = GameInPlay(SaveHelperSeed);
             LoadRanking(state, DataFiles(QDir(dir.path())));
             QCOMPARE(SaveGame(state, DataFiles(QDir(dir.path()))).result,
-                     SaveOutcome::Result::Saved);
+                     WriteOutcome::Result::Written);
             QCOMPARE(StrayFiles(dir.path()), QStringList());
         }
         // How many kills this row made, for the record of a run.

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QtTest>
+#include <cerrno>
 
 #include "SavedGameDigests.h"
 #include "StorageFixtures.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const SaveOutcome SavedWithGame{SaveOutcome::Result::Saved, true};
+const WriteOutcome SavedWithGame{WriteOutcome::Result::Written};
 
 // 45,1,"--","公園",0,"--",10,150,#TRUE# and CR LF, in code page 932.
 const QByteArray StartHead = QByteArray::fromHex(
@@ -479,13 +480,13 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(8);
         state.RankingTable = DefaultRanking();
         QVERIFY(!HasSavedGame(state, files_));
-        QCOMPARE(EraseSavedGame(state, files_), Erase::NothingToErase);
+        QCOMPARE(EraseSavedGame(state, files_).result, WriteOutcome::Result::NothingToErase);
         QVERIFY(!QFile::exists(files_.rankingPath()));
 
         QCOMPARE(SaveGame(state, files_), SavedWithGame);
         const QByteArray game = ReadBytes(files_.savedGamePath());
         QVERIFY(HasSavedGame(state, files_));
-        QCOMPARE(EraseSavedGame(state, files_), Erase::Erased);
+        QCOMPARE(EraseSavedGame(state, files_).result, WriteOutcome::Result::Written);
         QVERIFY(!state.SavedGameFlag);
         QVERIFY(ReadBytes(files_.rankingPath()).endsWith(",#FALSE#\r\n"));
         QCOMPARE(ReadBytes(files_.savedGamePath()), game);
@@ -522,12 +523,18 @@ class TestSavedGame : public QObject {
         // "bnt.dat" names a file in a folder that is not there: it cannot be replaced.
         QVERIFY(QFile::link(u"missing/bnt.dat"_qs, files_.savedGamePath()));
         if (flag >= 0)
-            QVERIFY(WriteRankingRecord({DefaultRanking(), flag == 1}, files_) == Replacement::Done);
+            QVERIFY(WriteRankingRecord({DefaultRanking(), flag == 1}, files_).result ==
+                    WriteOutcome::Result::Written);
         const std::optional<QByteArray> lnk = ReadFileIfAny(files_.rankingPath());
         GameState state = GameInPlay(31);
         LoadRanking(state, files_);
-        QCOMPARE(SaveGame(state, files_), (SaveOutcome{SaveOutcome::Result::NotSaved, flag == 1}));
+        const WriteOutcome saved = SaveGame(state, files_);
+        QCOMPARE(saved.result, WriteOutcome::Result::NotWritten);
         QCOMPARE(state.SavedGameFlag, flag == 1);
+        // Why: the folder that "bnt.dat" names is not there.
+        QCOMPARE(saved.file, SavedGameFileName);
+        QCOMPARE(saved.error, ENOENT);
+        QCOMPARE(saved.written, QString());
         QCOMPARE(ReadFileIfAny(files_.rankingPath()), lnk);
         QCOMPARE(StrayFiles(folder_.path()), QStringList());
         if (flag == 1) return;
@@ -544,14 +551,22 @@ class TestSavedGame : public QObject {
         GameState state = GameInPlay(32);
         state.RankingTable = DefaultRanking();
         QVERIFY(QDir().mkpath(files_.rankingPath()));
-        QCOMPARE(SaveGame(state, files_),
-                 (SaveOutcome{SaveOutcome::Result::NotSaved, false, true}));
+        const WriteOutcome saved = SaveGame(state, files_);
+        QCOMPARE(saved.result, WriteOutcome::Result::NotWritten);
+        QCOMPARE(saved.written, SavedGameFileName);
+        // Why: "lnk.dat" is a folder, which no file can replace.
+        QCOMPARE(saved.file, RankingFileName);
+        QCOMPARE(saved.error, EISDIR);
+        QVERIFY(!saved.planted);
         QVERIFY(!state.SavedGameFlag);
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(state));
 
         // Erasing with a flag that cannot be written keeps the flag true.
         state.SavedGameFlag = true;
-        QCOMPARE(EraseSavedGame(state, files_), Erase::NotErased);
+        const WriteOutcome erased = EraseSavedGame(state, files_);
+        QCOMPARE(erased.result, WriteOutcome::Result::NotWritten);
+        QCOMPARE(erased.file, RankingFileName);
+        QCOMPARE(erased.error, EISDIR);
         QVERIFY(state.SavedGameFlag);
     }
 
@@ -589,8 +604,8 @@ class TestSavedGame : public QObject {
         state.RankingTable = DefaultRanking();
         state.TurnCount = 1;
         QVERIFY(EntersRanking(state, files_));
-        QCOMPARE(StoreRankingEntry(state, u"猫"_qs, files_).write,
-                 RankingWrite::Written);  // writes "lnk.dat" only
+        QCOMPARE(StoreRankingEntry(state, u"猫"_qs, files_).write.result,
+                 WriteOutcome::Result::Written);  // writes "lnk.dat" only
         QVERIFY(!QFile::exists(folder_.filePath(rankingLeftover)));
         for (const QString& name : gone)
             QVERIFY2(QFile::exists(folder_.filePath(name)), qPrintable(name));
@@ -708,29 +723,31 @@ class TestSavedGame : public QObject {
         const auto onDisk = [this] { return ReadRankingFile(ReadBytes(files_.rankingPath())); };
 
         QCOMPARE(SaveGame(a, files_), SavedWithGame);
-        QCOMPARE(ResetRanking(b, files_),
-                 RankingWrite::Written);  // b read "no saved game" at its start
+        QCOMPARE(ResetRanking(b, files_).result,
+                 WriteOutcome::Result::Written);  // b read "no saved game" at its start
         QVERIFY(onDisk()->savedGameFlag);
 
         a.TurnCount = 1;
         QVERIFY(EntersRanking(a, files_));
-        QCOMPARE(StoreRankingEntry(a, u"雲猫"_qs, files_).write, RankingWrite::Written);
+        QCOMPARE(StoreRankingEntry(a, u"雲猫"_qs, files_).write.result,
+                 WriteOutcome::Result::Written);
         QCOMPARE(SaveGame(b, files_), SavedWithGame);  // b's table is the default one
         QCOMPARE(onDisk()->table[0], (std::array<QString, 2>{u"雲猫"_qs, u"1"_qs}));
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(b));
 
         QVERIFY(HasSavedGame(a, files_));
-        QCOMPARE(EraseSavedGame(a, files_), Erase::Erased);
+        QCOMPARE(EraseSavedGame(a, files_).result, WriteOutcome::Result::Written);
         b.TurnCount = 2;
         QVERIFY(EntersRanking(b, files_));
-        QCOMPARE(StoreRankingEntry(b, u"孔雀"_qs, files_).write,
-                 RankingWrite::Written);  // b still holds the flag true
+        QCOMPARE(StoreRankingEntry(b, u"孔雀"_qs, files_).write.result,
+                 WriteOutcome::Result::Written);  // b still holds the flag true
         QCOMPARE(
             onDisk(),
             (RankingRecord{{{{u"雲猫"_qs, u"1"_qs}, {u"孔雀"_qs, u"2"_qs}, DefaultRanking()[0]}},
                            false}));
 
-        QCOMPARE(EraseSavedGame(b, files_), Erase::NothingToErase);  // already erased by a
+        QCOMPARE(EraseSavedGame(b, files_).result,
+                 WriteOutcome::Result::NothingToErase);  // already erased by a
         QVERIFY(!b.SavedGameFlag);
     }
 

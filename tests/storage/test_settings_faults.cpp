@@ -65,7 +65,7 @@ class TestSettingsFaults : public QObject {
             reached.insert(now);
             // The next write leaves no temporary file behind, and keeps the player's line.
             PlayerSettings next(SettingsPath(dir.path()));
-            QCOMPARE(next.chooseScale(3), Replacement::Done);
+            QCOMPARE(next.chooseScale(3).result, WriteOutcome::Result::Written);
             QCOMPARE(StraySettingsFiles(dir.path()), QStringList());
             QVERIFY(ReadBytes(SettingsPath(dir.path())).contains("\nwindow=left\n"));
         }
@@ -95,11 +95,12 @@ class TestSettingsFaults : public QObject {
                 QString expected;
                 QByteArray memory;
                 if (now == OldSettings) {
-                    expected = ScaleMessage(1.5, Replacement::NotDone);
+                    expected = ScaleMessage(1.5, WriteOutcome::Result::NotWritten);
                     memory = Memory(1.5);
                 } else if (now == NewSettings) {
-                    expected = ScaleMessage(
-                        HelperScale, folderSync ? Replacement::Unconfirmed : Replacement::Done);
+                    expected =
+                        ScaleMessage(HelperScale, folderSync ? WriteOutcome::Result::Unconfirmed
+                                                             : WriteOutcome::Result::Written);
                     memory = Memory(HelperScale);
                 }
                 const bool told = !expected.isEmpty() && run.messages == QStringList{expected} &&

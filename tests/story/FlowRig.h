@@ -73,7 +73,7 @@ inline GameState SavedGameIn(const DataFiles& files, const QString& place, Perso
     game.StockedPerson = stocked;
     game.TurnCount = turns;
     game.RankingTable = DefaultRanking();
-    if (SaveGame(game, files).result != SaveOutcome::Result::Saved)
+    if (SaveGame(game, files).result != WriteOutcome::Result::Written)
         qFatal("the test's saved game was not written");
     return game;
 }

@@ -6,6 +6,7 @@
 // and the title with real files in a temporary folder.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 
 #include "FlowRig.h"
@@ -16,7 +17,7 @@
 namespace {
 
 using Found = RankingRead::Found;
-using Result = SaveOutcome::Result;
+using Result = WriteOutcome::Result;
 
 // The texts as the player reads them.
 const QString Saved = u"ゲームのデータを記録しました"_qs;
@@ -70,6 +71,27 @@ const QString EntryUnconfirmed =
 const QString EntryRefused =
     u"ランキングのファイル（lnk.dat）を読み込めないため、今回のターン数をランキングに記録できません"
     u"でした。lnk.dat はそのまま残っています。"_qs;
+// A data file that another user made a link: the file named, and what was written.
+const QString PlantedBnt =
+    u"bnt.dat は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
+    u"どのファイルにも書き込みませんでした。ポロメキアは、自分のフォルダで始めてください。"_qs;
+const QString PlantedLnk =
+    u"lnk.dat は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
+    u"どのファイルにも書き込みませんでした。ポロメキアは、自分のフォルダで始めてください。"_qs;
+const QString PlantedLnkBntWritten =
+    u"lnk.dat は、ほかのユーザーが置いたリンクです。リンクの先にあるファイルを守るため、"
+    u"lnk.dat には書き込みませんでした。bnt.dat は書き込みましたが、つづきから始められる"
+    u"データはありません。ポロメキアは、自分のフォルダで始めてください。"_qs;
+const QString ScaleNotStored =
+    u"表示の大きさを設定ファイルに書き込めませんでした。大きさは前のままです。"_qs;
+
+// An outcome refused by a link that another user planted as file.
+WriteOutcome PlantedLink(Result result, const QString& file, const QString& written = QString()) {
+    WriteOutcome outcome(result, file, EACCES, true);
+    outcome.written = written;
+    return outcome;
+}
+
 const QString RankingUnreadable =
     u"ランキングのファイル（lnk.dat）を読み込めませんでした。ファイルはそのまま残してあります。"
     u"読み込めるようになるまで、ランキングとゲームのデータは記録できません。"_qs;
@@ -117,13 +139,13 @@ class TestMessages : public QObject {
         QTest::addColumn<QString>("expected");
         for (const bool existed : {true, false}) {
             const QByteArray had = existed ? " (a game saved before)" : " (none saved before)";
-            QTest::newRow("save Saved" + had) << SaveMessage({Result::Saved, existed}) << Saved;
+            QTest::newRow("save Written" + had) << SaveMessage(Result::Written, existed) << Saved;
             QTest::newRow("save Unconfirmed" + had)
-                << SaveMessage({Result::Unconfirmed, existed}) << SavedUnconfirmed;
-            QTest::newRow("save NotSaved" + had) << SaveMessage({Result::NotSaved, existed})
-                                                 << (existed ? SaveFailed : SaveFailedNoGame);
+                << SaveMessage(Result::Unconfirmed, existed) << SavedUnconfirmed;
+            QTest::newRow("save NotWritten" + had) << SaveMessage(Result::NotWritten, existed)
+                                                   << (existed ? SaveFailed : SaveFailedNoGame);
             QTest::newRow("save Refused" + had)
-                << SaveMessage({Result::Refused, existed}) << SaveRefused;
+                << SaveMessage(Result::Refused, existed) << SaveRefused;
         }
         QTest::newRow("load Loaded") << LoadMessage(GameLoad::Loaded) << QString();
         QTest::newRow("load Refused") << LoadMessage(GameLoad::Refused) << ContinueRefused;
@@ -132,26 +154,50 @@ class TestMessages : public QObject {
         QTest::newRow("load Unreadable")
             << LoadMessage(GameLoad::Unreadable) << SavedGameUnreadable;
         QTest::newRow("load Damaged") << LoadMessage(GameLoad::Damaged) << SavedGameDamaged;
-        QTest::newRow("erase Erased") << EraseMessage(Erase::Erased) << Erased;
-        QTest::newRow("erase Unconfirmed") << EraseMessage(Erase::Unconfirmed) << ErasedUnconfirmed;
-        QTest::newRow("erase NotErased") << EraseMessage(Erase::NotErased) << EraseFailed;
+        QTest::newRow("erase Written") << EraseMessage(Result::Written) << Erased;
+        QTest::newRow("erase Unconfirmed")
+            << EraseMessage(Result::Unconfirmed) << ErasedUnconfirmed;
+        QTest::newRow("erase NotWritten") << EraseMessage(Result::NotWritten) << EraseFailed;
         QTest::newRow("erase NothingToErase")
-            << EraseMessage(Erase::NothingToErase) << NothingToErase;
-        QTest::newRow("erase Refused") << EraseMessage(Erase::Refused) << EraseRefused;
-        QTest::newRow("reset Written") << ResetMessage(RankingWrite::Written) << Reset;
-        QTest::newRow("reset Unconfirmed")
-            << ResetMessage(RankingWrite::Unconfirmed) << ResetUnconfirmed;
-        QTest::newRow("reset NotWritten")
-            << ResetMessage(RankingWrite::NotWritten) << RankingWriteFailed;
-        QTest::newRow("reset Refused") << ResetMessage(RankingWrite::Refused) << ResetRefused;
+            << EraseMessage(Result::NothingToErase) << NothingToErase;
+        QTest::newRow("erase Refused") << EraseMessage(Result::Refused) << EraseRefused;
+        QTest::newRow("reset Written") << ResetMessage(Result::Written) << Reset;
+        QTest::newRow("reset Unconfirmed") << ResetMessage(Result::Unconfirmed) << ResetUnconfirmed;
+        QTest::newRow("reset NotWritten") << ResetMessage(Result::NotWritten) << RankingWriteFailed;
+        QTest::newRow("reset Refused") << ResetMessage(Result::Refused) << ResetRefused;
         // A failed entry is asked about instead (its own question).
-        QTest::newRow("entry Written") << RankingEntryMessage(RankingWrite::Written) << QString();
+        QTest::newRow("entry Written") << RankingEntryMessage(Result::Written) << QString();
         QTest::newRow("entry Unconfirmed")
-            << RankingEntryMessage(RankingWrite::Unconfirmed) << EntryUnconfirmed;
-        QTest::newRow("entry NotWritten")
-            << RankingEntryMessage(RankingWrite::NotWritten) << QString();
-        QTest::newRow("entry Refused")
-            << RankingEntryMessage(RankingWrite::Refused) << EntryRefused;
+            << RankingEntryMessage(Result::Unconfirmed) << EntryUnconfirmed;
+        QTest::newRow("entry NotWritten") << RankingEntryMessage(Result::NotWritten) << QString();
+        QTest::newRow("entry Refused") << RankingEntryMessage(Result::Refused) << EntryRefused;
+        // A planted link is named, with the file written all the same, whenever
+        // nothing was stored; the settings file says only that the scale was not.
+        for (const bool existed : {true, false}) {
+            const QByteArray had = existed ? " (a game saved before)" : " (none saved before)";
+            QTest::newRow("save, bnt.dat planted" + had)
+                << SaveMessage(PlantedLink(Result::NotWritten, u"bnt.dat"_qs), existed)
+                << PlantedBnt;
+        }
+        QTest::newRow("save, lnk.dat planted, bnt.dat written")
+            << SaveMessage(PlantedLink(Result::NotWritten, u"lnk.dat"_qs, u"bnt.dat"_qs), false)
+            << PlantedLnkBntWritten;
+        QTest::newRow("save, lnk.dat planted after it was pointed at")
+            << SaveMessage(PlantedLink(Result::Unconfirmed, u"lnk.dat"_qs), true)
+            << SavedUnconfirmed;
+        QTest::newRow("erase, lnk.dat planted")
+            << EraseMessage(PlantedLink(Result::NotWritten, u"lnk.dat"_qs)) << PlantedLnk;
+        QTest::newRow("reset, lnk.dat planted")
+            << ResetMessage(PlantedLink(Result::NotWritten, u"lnk.dat"_qs)) << PlantedLnk;
+        QTest::newRow("entry, lnk.dat planted")
+            << RankingEntryMessage(PlantedLink(Result::NotWritten, u"lnk.dat"_qs)) << PlantedLnk;
+        QTest::newRow("scale, settings.ini planted")
+            << ScaleMessage(2, PlantedLink(Result::NotWritten, u"settings.ini"_qs))
+            << ScaleNotStored;
+        QTest::newRow("start-up Unreadable, planted")
+            << RankingReadMessage({Found::Unreadable, {}, true}) << RankingLinkPlantedMessage;
+        QTest::newRow("again Unreadable, planted")
+            << RankingReadAgainMessage({Found::Unreadable, {}, true}) << QString();
         const RankingRead kept{Found::Damaged, u"lnk.dat.damaged"_qs};
         const RankingRead notMoved{Found::Damaged, QString()};
         QTest::newRow("start-up Whole") << RankingReadMessage({Found::Whole, {}}) << QString();

@@ -100,7 +100,8 @@ class TestPlayerFiles : public QObject {
         QCOMPARE(dialogs.questions, QStringList());
 
         state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
-        QVERIFY(SaveGame(state, files_).savedGameExists);
+        SaveGame(state, files_);
+        QVERIFY(state.SavedGameFlag);  // "lnk.dat" says that a saved game exists
         const QByteArray saved = ReadAll(files_.rankingPath());
         dialogs = FakeDialogs();
         dialogs.answers = {answer, answer};
@@ -145,7 +146,7 @@ class TestPlayerFiles : public QObject {
         dialogs.whileAsked = [&](const QString&) {
             if (dialogs.questions.size() != mendedAtOffer) return;
             QVERIFY(QDir().rmdir(files_.rankingPath()));
-            QCOMPARE(WriteRankingRecord(onDisk, files_), Replacement::Done);
+            QCOMPARE(WriteRankingRecord(onDisk, files_).result, WriteOutcome::Result::Written);
         };
         dialogs.answers = answers;
         dialogs.promptAnswers = {u"猫又"_qs};

@@ -46,7 +46,7 @@ int ParOf(const Persons& persons) {
 void NearlyFinishedGameIn(const DataFiles& files) {
     GameState game = SavedGameIn(files, u"公園"_qs, PersonId(), 120);
     MakeNearlyFinished(game);
-    if (SaveGame(game, files).result != SaveOutcome::Result::Saved)
+    if (SaveGame(game, files).result != WriteOutcome::Result::Written)
         qFatal("the test's saved game was not written");
 }
 
@@ -110,7 +110,8 @@ class TestStoryFlow : public QObject {
         QFETCH(QString, message);
         FlowRig rig;
         if (flagged)
-            QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files) == Replacement::Done);
+            QVERIFY(WriteRankingRecord({DefaultRanking(), true}, rig.files).result ==
+                    WriteOutcome::Result::Written);
         rig.flow.title().StartUp();
         rig.flow.title().AnimateTitle();
         const QStringList log = rig.view.log;
