@@ -104,7 +104,8 @@ Stage FindStage(const GameState& state) {
         const int slot = CurrentSlot(clock);
         QStringList places;
         for (int p = 0; p < PlaceCount; ++p) {
-            if (IsOpen(p, hour) && state.PlaceSchedule[p][slot]) places << PlaceNames()[p];
+            if (IsOpen(TownPlace(p), hour) && state.PlaceSchedule[p][slot])
+                places << PlaceNames()[p];
         }
         if (places.size() >= 2) return {hour, places[0], places[1]};
     }

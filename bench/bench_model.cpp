@@ -29,8 +29,7 @@ class BenchModel : public QObject {
         QBENCHMARK {
             s.FacingPerson = i % 10;
             s.StockedPerson = (i + 3) % 10;
-            s.ChosenField = static_cast<std::int16_t>(2 + i % 15);
-            AverageTrait(s);
+            AverageTrait(s, i % 15);
             ++i;
         }
     }

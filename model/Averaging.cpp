@@ -5,7 +5,7 @@
 
 #include "model/GameState.h"
 
-AveragingResult AverageTrait(GameState& s) {
+AveragingResult AverageTrait(GameState& s, int trait) {
     AveragingResult result;
     if (s.FacingPerson == s.StockedPerson) {
         result.refusal = AveragingRefusal::SamePerson;
@@ -15,7 +15,6 @@ AveragingResult AverageTrait(GameState& s) {
         result.refusal = AveragingRefusal::NoPartner;
         return result;
     }
-    const int trait = s.ChosenField - FirstTraitField;
     if (!s.FacingPerson || trait < 0 || trait >= TraitCount) return result;
 
     int& front = s.PersonTable[*s.FacingPerson].traits[trait];

@@ -14,7 +14,7 @@ enum class AveragingRefusal { None, SamePerson, NoPartner };
 struct AveragingResult {
     bool carriedOut = false;  // false: nothing changed
     AveragingRefusal refusal = AveragingRefusal::None;
-    int trait = -1;      // k = ChosenField − 2, the row of both labels
+    int trait = -1;      // the trait averaged, the row of both labels
     int frontValue = 0;  // new value of Label目の前(k)
     int stockValue = 0;  // new value of Labelストック(k)
 };
@@ -31,6 +31,7 @@ constexpr AveragedPair Average(int front, int stock) {
     return {ceiling, sum - ceiling};
 }
 
-// Averages trait ChosenField of FacingPerson and StockedPerson; the odd point
-// goes to the person in front. A refusal changes nothing and says why.
-AveragingResult AverageTrait(GameState& state);
+// Averages a trait (0..14, in TraitNames order) of FacingPerson and
+// StockedPerson; the odd point goes to the person in front. A refusal changes
+// nothing and says why; so does a trait out of range, without a reason.
+AveragingResult AverageTrait(GameState& state, int trait);

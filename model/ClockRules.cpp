@@ -10,7 +10,7 @@ namespace {
 
 constexpr int HoursPerSlot = 3;
 
-const Place* Find(int place) {
+const Place* Find(TownPlace place) {
     return IsPlaceIndex(place) ? &Places[std::size_t(place)] : nullptr;
 }
 
@@ -41,14 +41,14 @@ TimeOfDay CurrentTimeOfDay(const Clock& clock) {
     return now;
 }
 
-QString PlacePictureKey(int place, int hour) {
+QString PlacePictureKey(TownPlace place, int hour) {
     const Place* found = Find(place);
     if (!found) return {};
     const bool day = hour >= DayFirstHour && hour <= DayLastHour;
     return QString::fromUtf16(day ? found->dayPicture : found->nightPicture);
 }
 
-bool IsOpen(int place, int hour) {
+bool IsOpen(TownPlace place, int hour) {
     if (hour < 0 || hour > 23) return false;
     const Place* found = Find(place);
     if (!found) return false;

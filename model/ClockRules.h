@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "model/Places.h"
+
 class Clock;
 
 // The hour 0..23 of the local clock, read now.
@@ -21,8 +23,8 @@ struct TimeOfDay {
 };
 TimeOfDay CurrentTimeOfDay(const Clock& clock);
 
-// Key of the picture of a place (an index into Places) by day (6..17) or by
-// night; an unknown place has none.
-QString PlacePictureKey(int place, int hour);
+// Key of the picture of a place by day (6..17) or by night; a place made from
+// an index that names none has none.
+QString PlacePictureKey(TownPlace place, int hour);
 // Whether the place may be entered at that hour; unknown places never.
-bool IsOpen(int place, int hour);
+bool IsOpen(TownPlace place, int hour);

@@ -162,8 +162,7 @@ void ResetForNewGame(GameState& s, RandomSource& random) {
     s.FacingPerson.reset();
     s.PersonsLeft = MaxPersonsLeft;
     s.ItemsLeft = MaxItemsLeft;
-    s.MetList[MetCountEntry] = 0;
-    s.MetList[MetCursorEntry] = 1;
+    s.MetList.forget();
     for (int i = 0; i < NamePoolSize; ++i) s.NamePool[i] = QString::fromUtf16(NamePoolParts[i]);
     s.LastSaying = 1;
     BuildPlaceSchedule(s, random);

@@ -8,15 +8,9 @@
 #include <array>
 #include <cstdint>
 
+#include "model/MetPeople.h"
 #include "model/Person.h"
 #include "model/Places.h"
-
-inline constexpr int MetCountEntry = 10;   // MetList entry: how many persons were found
-inline constexpr int MetCursorEntry = 11;  // MetList entry: the personal-data screen's cursor
-
-// ChosenField numbers the traits from 2, as a person's fields have always
-// counted them: trait k is field k + 2.
-inline constexpr int FirstTraitField = 2;
 
 // The story steps that matter to more than the story: play runs at PlayStep;
 // the ending starts at EndingStep and rests at FinalStep.
@@ -54,18 +48,27 @@ const QStringList& TraitNames();
 
 class RandomSource;
 
+// A row of the ranking: who, and in how many turns.
+struct RankingRow {
+    QString name;
+    std::int32_t turns = 0;
+    friend bool operator==(const RankingRow&, const RankingRow&) = default;
+};
+// The three best results, the best first.
+using RankingRows = std::array<RankingRow, 3>;
+
 // Everything of the state that "bnt.dat" holds, in the file's order.
 struct SavedGame {
     std::int16_t StoryStep = 0;
     std::int16_t LastSaying = 0;
     PersonId FacingPerson;
-    int CurrentPlace = StartPlace;  // index into Places
+    TownPlace CurrentPlace = StartPlace;
     std::int32_t TurnCount = 0;
     PersonId StockedPerson;
     std::int16_t PersonsLeft = 0;
     std::int16_t ItemsLeft = 0;
     bool SavedGameFlag = false;
-    std::array<std::int16_t, 12> MetList{};
+    MetPeople MetList;
     Persons PersonTable;
     // PlaceSchedule[place][slot]: who waits there then, if anybody.
     std::array<std::array<PersonId, SlotCount>, PlaceCount> PlaceSchedule;
@@ -76,12 +79,10 @@ struct SavedGame {
 // directly by the rules, the files and the screens. Assigning it to a SavedGame
 // takes the saved part; assigning a SavedGame to its base replaces only that.
 struct GameState : SavedGame {
-    std::int16_t ChosenField = 0;
     QString DialogueText;
     QString EventImageKey;
     std::array<QString, NamePoolSize> NamePool;
-    // RankingTable[row][0] name, [row][1] turns as decimal text.
-    std::array<std::array<QString, 2>, 3> RankingTable;
+    RankingRows RankingTable;
     // "lnk.dat" is on disk but RankingTable and SavedGameFlag were not read from
     // it (it could not be read, or was damaged and could not be kept aside): it
     // is not overwritten until it has been read.

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "model/Places.h"
+
 inline constexpr int PersonCount = 10;
 inline constexpr int TraitCount = 15;
 inline constexpr int SlotCount = 8;
@@ -17,8 +19,8 @@ inline constexpr int MaxTraitValue = 100;
 
 // A person of the person table by index 0..9; nothing: nobody.
 using PersonId = std::optional<int>;
-// A place of the town by index into Places; nothing: not met there (yet).
-using PlaceId = std::optional<int>;
+// A place of the town; nothing: not met there (yet).
+using PlaceId = std::optional<TownPlace>;
 
 enum class Gender { Male, Female };
 

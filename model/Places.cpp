@@ -12,9 +12,9 @@ const QStringList& PlaceNames() {
     return names;
 }
 
-int PlaceIndex(const QString& place) {
+std::optional<TownPlace> PlaceIndex(const QString& place) {
     // Seven names: the index always fits.
-    return static_cast<int>(PlaceNames().indexOf(place));
+    return PlaceAt(static_cast<int>(PlaceNames().indexOf(place)));
 }
 
 QStringList PlacePictureKeys() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // The seven places of the town, each once: its name, the hours it may be
 // entered, its pictures by day and by night, and the slots in which a new world
@@ -57,13 +58,34 @@ inline constexpr int PlaceCount = int(Places.size());
 inline constexpr bool IsPlaceIndex(int place) {
     return place >= 0 && place < PlaceCount;
 }
+
+// A place of the town: its index into Places, and so the row of PlaceSchedule
+// and of PlaceNames. Made from a number only on purpose (PlaceAt checks it), so
+// that an hour, a slot or a person's index never passes for a place; it gives
+// its index wherever a table is looked up.
+class TownPlace {
+  public:
+    constexpr explicit TownPlace(int index) : index_(index) {}
+    constexpr operator int() const { return index_; }
+    friend constexpr bool operator==(TownPlace, TownPlace) = default;
+
+  private:
+    int index_;
+};
+
+// The place of an index, nothing when no place has it.
+constexpr std::optional<TownPlace> PlaceAt(int index) {
+    if (!IsPlaceIndex(index)) return std::nullopt;
+    return TownPlace(index);
+}
+
 // Where every new game starts: the park.
-inline constexpr int StartPlace = 0;
+inline constexpr TownPlace StartPlace{0};
 
 // The seven names, by schedule index.
 const QStringList& PlaceNames();
-// Index of a place name in PlaceNames, or -1.
-int PlaceIndex(const QString& place);
+// The place of a name in PlaceNames; nothing for any other text.
+std::optional<TownPlace> PlaceIndex(const QString& place);
 // Every key of the place picture set once, in the order of the game's list: the
 // places that change between day and night first, then the others.
 QStringList PlacePictureKeys();

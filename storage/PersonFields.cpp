@@ -12,7 +12,7 @@ namespace {
 
 constexpr int NameField = 0;
 constexpr int GenderField = 1;
-constexpr int FirstTraitField = 2;
+constexpr int FirstTraitField = 2;                            // trait k is field k + 2
 constexpr int FirstNoteField = FirstTraitField + TraitCount;  // 17
 constexpr int UnbalancedField = FirstNoteField + SlotCount;   // 25
 constexpr int FirstFaceField = UnbalancedField + 1;           // 26
@@ -26,9 +26,9 @@ std::optional<Gender> GenderFromText(const QString& text) {
 
 std::optional<PlaceId> NoteFromText(const QString& text) {
     if (text == NoEntryText) return std::optional<PlaceId>(std::in_place);  // not met
-    const int place = PlaceIndex(text);
-    if (place < 0) return std::nullopt;
-    return PlaceId(place);
+    const PlaceId place = PlaceIndex(text);
+    if (!place) return std::nullopt;
+    return place;
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ bool IsTurnText(const QString& text) {
     return text.toLongLong() <= MaxTurnCount;
 }
 
-// The number a ranking turn text stands for; a text that is none (only an
-// unloaded table holds one) ranks below every result.
-qint64 TurnsOf(const QString& text) {
-    return IsTurnText(text) ? text.toLongLong() : (1LL << 40);
-}
-
 // Moves a damaged file aside without replacing anything; the name used, or
 // empty when it could not be moved.
 QString KeepDamagedFile(const DataFiles& files) {
@@ -83,11 +77,12 @@ RankingRecord RecordOf(const GameState& state) {
 
 // The rows with a new result inserted below any equal count, the third place
 // dropped; nothing when the result does not beat the third place.
-std::optional<RankingRows> WithEntry(const RankingRows& old, const QString& name, qint64 turns) {
-    if (!(turns < TurnsOf(old[2][1]))) return std::nullopt;
-    const std::array<QString, 2> entry{name, QString::number(turns)};
-    if (turns < TurnsOf(old[0][1])) return RankingRows{entry, old[0], old[1]};
-    if (turns < TurnsOf(old[1][1])) return RankingRows{old[0], entry, old[1]};
+std::optional<RankingRows> WithEntry(const RankingRows& old, const QString& name,
+                                     std::int32_t turns) {
+    if (!(turns < old[2].turns)) return std::nullopt;
+    const RankingRow entry{name, turns};
+    if (turns < old[0].turns) return RankingRows{entry, old[0], old[1]};
+    if (turns < old[1].turns) return RankingRows{old[0], entry, old[1]};
     return RankingRows{old[0], old[1], entry};
 }
 
@@ -95,18 +90,18 @@ std::optional<RankingRows> WithEntry(const RankingRows& old, const QString& name
 
 const RankingRows& DefaultRanking() {
     static const RankingRows rows{{
-        {u"老子"_qs, u"600000"_qs},
-        {u"孫子"_qs, u"750000"_qs},
-        {u"孔子"_qs, u"900000"_qs},
+        {u"老子"_qs, 600000},
+        {u"孫子"_qs, 750000},
+        {u"孔子"_qs, 900000},
     }};
     return rows;
 }
 
 std::optional<QByteArray> RankingFileBytes(const RankingRecord& record) {
     RecordWriter writer;
-    for (const auto& row : record.table) {
-        writer.text(row[0]);
-        writer.text(row[1]);
+    for (const RankingRow& row : record.table) {
+        writer.text(row.name);
+        writer.text(QString::number(row.turns));
     }
     writer.boolean(record.savedGameFlag);
     writer.endRecord();
@@ -124,7 +119,7 @@ std::optional<RankingRecord> ReadRankingFile(QByteArrayView bytes) {
             const std::optional<QString> name = TextValue((*values)[first + 2 * row]);
             const std::optional<QString> turns = TextValue((*values)[first + 2 * row + 1]);
             if (!name || !turns || !IsTurnText(*turns)) return std::nullopt;
-            record.table[row] = {*name, *turns};
+            record.table[row] = {*name, turns->toInt()};
         }
         const std::optional<bool> flag = BooleanValue((*values)[first + 6]);
         if (!flag) return std::nullopt;
@@ -177,8 +172,8 @@ QString RankingText(const GameState& state) {
     QString text;
     for (int row = 0; row < 3; ++row) {
         if (row > 0) text += u"\r\n";
-        text += places[row] + state.RankingTable[row][0] + u':' + state.RankingTable[row][1] +
-                u"ターン"_qs;
+        const RankingRow& entry = state.RankingTable[row];
+        text += places[row] + entry.name + u':' + QString::number(entry.turns) + u"ターン"_qs;
     }
     return text;
 }

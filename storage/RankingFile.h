@@ -9,15 +9,12 @@
 #include <array>
 #include <optional>
 
+#include "model/GameState.h"
 #include "storage/DataFiles.h"
 #include "storage/WriteOutcome.h"
 
-struct GameState;
-
-using RankingRows = std::array<std::array<QString, 2>, 3>;
-
-// What "lnk.dat" holds: the ranking (row 0 first; name, turns as decimal text)
-// and whether a saved game exists.
+// What "lnk.dat" holds: the ranking (row 0 first; each row a name and its turns
+// as decimal text) and whether a saved game exists.
 struct RankingRecord {
     RankingRows table;
     bool savedGameFlag = false;

@@ -23,19 +23,6 @@ bool ValuesInRange(const SavedGame& g) {
     return g.SavedGameFlag;
 }
 
-// Persons found so far: a count, a cursor and indices, distinct up to the count.
-bool MetListValid(const SavedGame& g) {
-    const int metCount = g.MetList[MetCountEntry];
-    if (metCount < 0 || metCount > PersonCount) return false;
-    if (g.MetList[MetCursorEntry] < 0 || g.MetList[MetCursorEntry] >= PersonCount) return false;
-    for (int i = 0; i < PersonCount; ++i) {
-        if (g.MetList[i] < 0 || g.MetList[i] >= PersonCount) return false;
-        for (int j = 0; j < i && i < metCount; ++j)
-            if (g.MetList[j] == g.MetList[i]) return false;
-    }
-    return true;
-}
-
 // Each trait adds up to its total over the persons, so it can still be balanced.
 bool TraitsAddUp(const SavedGame& g) {
     for (int k = 0; k < TraitCount; ++k) {
@@ -50,7 +37,7 @@ bool TraitsAddUp(const SavedGame& g) {
 // the two counters are what the persons' values give.
 bool IsConsistent(const SavedGame& g) {
     const FixCounters counters = CountFixesLeft(g.PersonTable);
-    return ValuesInRange(g) && MetListValid(g) && TraitsAddUp(g) &&
+    return ValuesInRange(g) && g.MetList.isValid() && TraitsAddUp(g) &&
            counters == FixCounters{g.ItemsLeft, g.PersonsLeft};
 }
 
@@ -94,9 +81,10 @@ class TextsToGame {
         ok_ = ok_ && read;
         id = read.value_or(PersonId());
     }
-    void place(const QString& text, int& place) {
-        place = PlaceIndex(text);
-        ok_ = ok_ && place >= 0;
+    void place(const QString& text, TownPlace& place) {
+        const std::optional<TownPlace> read = PlaceIndex(text);
+        ok_ = ok_ && read;
+        if (read) place = *read;
     }
     // A schedule cell: empty, or a person.
     void cell(const QString& text, PersonId& cell) {
@@ -127,8 +115,11 @@ void ReadHead(ValueCursor& in, SavedGame& g, QString& facing, QString& place, QS
     g.PersonsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
     g.ItemsLeft = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
     g.SavedGameFlag = in.boolean();
-    for (std::int16_t& entry : g.MetList)
-        entry = static_cast<std::int16_t>(in.integer(kInt16Low, kInt16High));
+    MetPeople::Slots met;
+    for (int& entry : met) entry = int(in.integer(kInt16Low, kInt16High));
+    const int count = int(in.integer(kInt16Low, kInt16High));
+    const int cursor = int(in.integer(kInt16Low, kInt16High));
+    g.MetList = MetPeople(met, count, cursor);
 }
 
 // One set of values read as a game; nothing when a value is not of its kind or
@@ -182,7 +173,12 @@ std::optional<QByteArray> SavedGameFileBytes(const SavedGame& g) {
     w.integer(g.ItemsLeft);
     w.boolean(g.SavedGameFlag);
     w.endRecord();
-    for (std::int16_t entry : g.MetList) {
+    const MetPeople& met = g.MetList;
+    for (int entry : met.slots()) {
+        w.integer(entry);
+        w.endRecord();
+    }
+    for (int entry : {met.count(), met.cursor()}) {
         w.integer(entry);
         w.endRecord();
     }

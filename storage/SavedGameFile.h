@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
-#include <tuple>
 
 #include "model/GameState.h"
 #include "storage/DataFiles.h"
@@ -15,10 +14,12 @@
 #include "storage/WriteOutcome.h"
 
 // Records of "bnt.dat": the head record (nine values), then one value a record:
-// MetList 0..11, PersonTable field by field (person inner), PlaceSchedule slot
-// by slot (place inner). SavedGame (model/GameState.h) holds exactly these.
-inline constexpr int SavedGameRecordCount = 1 + std::tuple_size_v<decltype(SavedGame::MetList)> +
-                                            PersonCount * PersonFieldCount + SlotCount * PlaceCount;
+// the met list as twelve numbers (its ten places, then the count, then the
+// cursor), PersonTable field by field (person inner), PlaceSchedule slot by slot
+// (place inner). SavedGame (model/GameState.h) holds exactly these.
+inline constexpr int MetListValueCount = PersonCount + 2;
+inline constexpr int SavedGameRecordCount =
+    1 + MetListValueCount + PersonCount * PersonFieldCount + SlotCount * PlaceCount;
 inline constexpr int SavedGameValueCount = SavedGameRecordCount + 8;
 
 // The bytes of "bnt.dat" for a game, SavedGameFlag as stored. Nothing when a

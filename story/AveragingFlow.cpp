@@ -35,8 +35,7 @@ void GameFlow::ReleaseStock() {
 
 void GameFlow::AverageTraitButton(int trait) {
     if (!playing() || trait < 0 || trait >= TraitCount) return;
-    state_.ChosenField = std::int16_t(FirstTraitField + trait);
-    const AveragingResult result = AverageTrait(state_);
+    const AveragingResult result = AverageTrait(state_, trait);
     if (result.carriedOut) {
         view_.showAveragedRow(result);
         record_.countAveraging();

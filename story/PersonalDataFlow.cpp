@@ -6,43 +6,34 @@
 
 void GameFlow::OpenPersonalData() {
     if (!playing()) return;
-    if (state_.MetList[MetCountEntry] <= 0) {
+    if (state_.MetList.count() <= 0) {
         state_.DialogueText = NoPersonalDataMessage;
         ShowDialogue();
         return;
     }
     view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
-    state_.MetList[MetCursorEntry] = 0;
+    state_.MetList.browseFromFirst();
     ShowPersonalData();
     SwitchScreen(GameView::Screen::Main, GameView::Screen::PersonalData,
                  GameView::Focus::PersonalDataBack);
 }
 
 void GameFlow::ShowPersonalData() {
-    const auto& met = state_.MetList;
-    const int cursor = met[MetCursorEntry];
-    if (cursor < 0 || cursor >= met[MetCountEntry]) return;
-    const int person = met[cursor];
-    if (person < 0 || person >= PersonCount) return;
-    view_.showPersonalData(state_.PersonTable[person]);
-    view_.say(state_.PersonTable[person].name);
+    const PersonId person = state_.MetList.current();
+    if (!person) return;
+    view_.showPersonalData(state_.PersonTable[*person]);
+    view_.say(state_.PersonTable[*person].name);
 }
 
 void GameFlow::NextPerson() {
     if (!playing()) return;
-    auto& met = state_.MetList;
-    int i = met[MetCursorEntry] + 1;
-    if (i > met[MetCountEntry] - 1) i = 0;
-    met[MetCursorEntry] = std::int16_t(i);
+    state_.MetList.next();
     ShowPersonalData();
 }
 
 void GameFlow::PreviousPerson() {
     if (!playing()) return;
-    auto& met = state_.MetList;
-    int i = met[MetCursorEntry] - 1;
-    if (i < 0) i = met[MetCountEntry] - 1;
-    met[MetCursorEntry] = std::int16_t(i);
+    state_.MetList.previous();
     ShowPersonalData();
 }
 

@@ -10,27 +10,28 @@
 #include "story/StoryTexts.h"
 
 void GameFlow::MoveToPlace(int place) {
-    if (!playing() || !IsPlaceIndex(place) || place == state_.CurrentPlace) return;
+    const std::optional<TownPlace> to = PlaceAt(place);
+    if (!playing() || !to || *to == state_.CurrentPlace) return;
     view_.setDialogueLine(GameView::Line::Main, QString(), GameView::Speech::Silent);
     const int hour = CurrentHour(clock_);
-    if (!IsOpen(place, hour)) {
-        state_.DialogueText = ClosedAnswer(place);
+    if (!IsOpen(*to, hour)) {
+        state_.DialogueText = ClosedAnswer(*to);
         ShowDialogue();
         return;
     }
-    view_.showPicture(GameView::Picture::Place, PlacePictureKey(place, hour));
-    state_.CurrentPlace = place;
-    view_.setStatus(GameView::Status::Place, PlaceNames()[place]);
+    view_.showPicture(GameView::Picture::Place, PlacePictureKey(*to, hour));
+    state_.CurrentPlace = *to;
+    view_.setStatus(GameView::Status::Place, PlaceNames()[*to]);
     CountTurn(state_);
     view_.setStatus(GameView::Status::Turns, QString::number(state_.TurnCount));
     view_.setFocus(GameView::Focus::Search);
-    view_.say(MovedMessage(place));
+    view_.say(MovedMessage(*to));
 }
 
 void GameFlow::SearchPlace() {
     if (!playing()) return;
     const int slot = CurrentSlot(clock_);
-    const int place = state_.CurrentPlace;
+    const TownPlace place = state_.CurrentPlace;
     // Only a state made by hand could leave the player somewhere unknown: nobody is there.
     const PersonId found = IsPlaceIndex(place) ? state_.PlaceSchedule[place][slot] : PersonId();
     if (!found) {
@@ -43,15 +44,7 @@ void GameFlow::SearchPlace() {
     state_.FacingPerson = found;
     const int person = *found;
 
-    // The met list holds each person once, in the order first met.
-    auto& met = state_.MetList;
-    const int count = met[MetCountEntry];
-    bool metBefore = false;
-    for (int i = count - 1; i >= 0 && !metBefore; --i) metBefore = met[i] == person;
-    if (!metBefore && count < PersonCount) {
-        met[count] = std::int16_t(person);
-        met[MetCountEntry] = std::int16_t(count + 1);
-    }
+    state_.MetList.meet(person);
 
     state_.PersonTable[person].metAt[slot] = state_.CurrentPlace;
     CountTurn(state_);

@@ -82,7 +82,7 @@ void TestTitlePlaces::everyPlaceHasItsPictureAtEveryHour() {
     for (int index = 0; index < PlaceCount; ++index)
         for (int hour = 0; hour < 24; ++hour) {
             const QString& place = PlaceNames()[index];
-            const QString key = PlacePictureKey(index, hour);
+            const QString key = PlacePictureKey(TownPlace(index), hour);
             const QString where = u"%1 at %2 o'clock: %3"_qs.arg(place).arg(hour).arg(key);
             QVERIFY2(PlaceKeys.contains(key), qPrintable(where));
             QVERIFY2(!Pictures::picture(Set::ImageList場所, key).isNull(), qPrintable(where));

@@ -15,14 +15,12 @@ Q_DECLARE_METATYPE(AveragingRefusal)
 namespace {
 
 constexpr int Trait = 9;  // 積極度
-constexpr int TraitField = Trait + FirstTraitField;
 
 // A generated world with person 4 in front and person 7 in stock.
 GameState Fixture() {
     GameState s = NewWorld(11);
     s.FacingPerson = 4;
     s.StockedPerson = 7;
-    s.ChosenField = TraitField;
     return s;
 }
 
@@ -62,7 +60,7 @@ class TestAveraging : public QObject {
         const int turns = s.TurnCount;
         const auto count = [&](int p) { return UnbalancedTraits(s.PersonTable[p]); };
         const int frontCount = count(4), stockCount = count(7);
-        const AveragingResult r = AverageTrait(s);
+        const AveragingResult r = AverageTrait(s, Trait);
 
         QVERIFY(r.carriedOut);
         QCOMPARE(r.refusal, AveragingRefusal::None);
@@ -97,7 +95,7 @@ class TestAveraging : public QObject {
         s.FacingPerson = front;
         s.StockedPerson = stock < 0 ? PersonId() : PersonId(stock);
         const GameState before = s;
-        const AveragingResult r = AverageTrait(s);
+        const AveragingResult r = AverageTrait(s, Trait);
         QVERIFY(!r.carriedOut);
         QCOMPARE(r.refusal, refusal);
         QVERIFY(s.PersonTable == before.PersonTable);
@@ -114,7 +112,7 @@ class TestAveraging : public QObject {
         s.PersonTable[4].traits[Trait] = 60;
         s.PersonTable[7].traits[Trait] = 40;
         RecountFixesLeft(s);
-        AverageTrait(s);
+        AverageTrait(s, Trait);
         QCOMPARE(s.ItemsLeft, 0);
         QCOMPARE(s.PersonsLeft, 0);
         QCOMPARE(UnbalancedTraits(s.PersonTable[4]), 0);
@@ -125,7 +123,7 @@ class TestAveraging : public QObject {
     void turnCap() {
         GameState s = Fixture();
         s.TurnCount = MaxTurnCount;
-        QVERIFY(AverageTrait(s).carriedOut);
+        QVERIFY(AverageTrait(s, Trait).carriedOut);
         QCOMPARE(s.TurnCount, MaxTurnCount);
     }
 
@@ -140,9 +138,9 @@ class TestAveraging : public QObject {
                 const int stock = RandomInt(11, random.next());  // 10: nobody
                 s.FacingPerson = front;
                 s.StockedPerson = stock == 10 ? PersonId() : PersonId(stock);
-                s.ChosenField = static_cast<std::int16_t>(2 + RandomInt(15, random.next()));
+                const int trait = RandomInt(15, random.next());
                 const int turns = s.TurnCount;
-                const AveragingResult r = AverageTrait(s);
+                const AveragingResult r = AverageTrait(s, trait);
                 QCOMPARE(r.carriedOut, stock != 10 && stock != front);
                 QCOMPARE(r.refusal == AveragingRefusal::None, r.carriedOut);
                 QCOMPARE(s.TurnCount, turns + (r.carriedOut ? 1 : 0));

@@ -44,11 +44,12 @@ class TestClockRules : public QObject {
         QCOMPARE(CurrentHour(clock), hour);
         QCOMPARE(CurrentSlot(clock), slot);
         for (int place = 0; place < PlaceCount; ++place)
-            QVERIFY2(IsOpen(place, hour) == (open[place] == u'1'), qPrintable(PlaceNames()[place]));
-        QCOMPARE(PlacePictureKey(PlaceIndex(u"公園"_qs), hour), park);
-        QCOMPARE(PlacePictureKey(PlaceIndex(u"カフェ"_qs), hour), cafe);
+            QVERIFY2(IsOpen(TownPlace(place), hour) == (open[place] == u'1'),
+                     qPrintable(PlaceNames()[place]));
+        QCOMPARE(PlacePictureKey(*PlaceIndex(u"公園"_qs), hour), park);
+        QCOMPARE(PlacePictureKey(*PlaceIndex(u"カフェ"_qs), hour), cafe);
         for (int place = 1; place < PlaceCount; ++place)
-            if (place != 2) QCOMPARE(PlacePictureKey(place, hour), PlaceNames()[place]);
+            if (place != 2) QCOMPARE(PlacePictureKey(TownPlace(place), hour), PlaceNames()[place]);
     }
 
     // Every slot a person may be scheduled in lies inside the place's opening
@@ -62,7 +63,7 @@ class TestClockRules : public QObject {
                 const int last = window.low + window.width - 2;
                 QVERIFY(first >= 0 && first <= last && last < SlotCount);
                 for (int hour = 3 * first; hour <= 3 * last + 2; ++hour)
-                    QVERIFY2(IsOpen(index, hour),
+                    QVERIFY2(IsOpen(TownPlace(index), hour),
                              qPrintable(place.nameText() + u' ' + QString::number(hour)));
             }
         }
@@ -72,8 +73,8 @@ class TestClockRules : public QObject {
     void unknownPlace() {
         for (int hour = 0; hour < 24; ++hour) {
             for (int place : {-1, PlaceCount}) {
-                QVERIFY(!IsOpen(place, hour));
-                QVERIFY(PlacePictureKey(place, hour).isEmpty());
+                QVERIFY(!IsOpen(TownPlace(place), hour));
+                QVERIFY(PlacePictureKey(TownPlace(place), hour).isEmpty());
             }
         }
     }

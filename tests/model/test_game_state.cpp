@@ -24,8 +24,10 @@ class TestGameState : public QObject {
         QVERIFY(!s.SavedGameFlag);
         QVERIFY(!s.FacingPerson && !s.StockedPerson);
         QCOMPARE(s.CurrentPlace, StartPlace);
-        for (auto entry : s.MetList) QCOMPARE(entry, 0);
-        for (auto& row : s.RankingTable) QVERIFY(row[0].isEmpty() && row[1].isEmpty());
+        QCOMPARE(s.MetList.count(), 0);
+        QCOMPARE(s.MetList.cursor(), 0);
+        for (int entry : s.MetList.slots()) QCOMPARE(entry, 0);
+        for (auto& row : s.RankingTable) QVERIFY(row.name.isEmpty() && row.turns == 0);
     }
 
     // A new game resets exactly the reset values and leaves the rest alone.
@@ -34,17 +36,15 @@ class TestGameState : public QObject {
         s.StoryStep = PlayStep;
         s.TurnCount = 1234;
         s.LastSaying = 17;
-        s.ChosenField = 9;
         s.DialogueText = u"前の台詞"_qs;
         s.EventImageKey = u"オープニング3"_qs;
         s.SavedGameFlag = true;
         s.PersonTable[4].name = u"木村直人"_qs;
-        s.CurrentPlace = 3;
+        s.CurrentPlace = TownPlace(3);
         s.StockedPerson = 2;
         s.FacingPerson = 5;
-        for (int i = 0; i < 10; ++i) s.MetList[i] = static_cast<std::int16_t>(9 - i);
-        s.MetList[MetCountEntry] = 10;
-        s.RankingTable[0][0] = u"老子"_qs;
+        for (int i = 0; i < 10; ++i) s.MetList.meet(9 - i);
+        s.RankingTable[0].name = u"老子"_qs;
         SeededRandom random(7);
 
         ResetForNewGame(s, random);
@@ -55,8 +55,8 @@ class TestGameState : public QObject {
         QVERIFY(!s.FacingPerson);
         QCOMPARE(s.PersonsLeft, 10);
         QCOMPARE(s.ItemsLeft, 150);
-        QCOMPARE(s.MetList[MetCountEntry], 0);
-        QCOMPARE(s.MetList[MetCursorEntry], 1);
+        QCOMPARE(s.MetList.count(), 0);
+        QCOMPARE(s.MetList.cursor(), 1);
         QCOMPARE(s.LastSaying, 1);
         QCOMPARE(s.StoryStep, 0);
         QVERIFY(s.EventImageKey.isEmpty());
@@ -66,12 +66,44 @@ class TestGameState : public QObject {
             for (auto& cell : place) filled += cell.has_value();
         QCOMPARE(filled, 30);
         // Untouched.
-        QCOMPARE(s.ChosenField, 9);
         QCOMPARE(s.DialogueText, u"前の台詞"_qs);
         QVERIFY(s.SavedGameFlag);
         QCOMPARE(s.PersonTable[4].name, u"木村直人"_qs);
-        for (int i = 0; i < 10; ++i) QCOMPARE(s.MetList[i], 9 - i);
-        QCOMPARE(s.RankingTable[0][0], u"老子"_qs);
+        for (int i = 0; i < 10; ++i) QCOMPARE(s.MetList.slots()[i], 9 - i);
+        QCOMPARE(s.RankingTable[0].name, u"老子"_qs);
+    }
+
+    void metListCursor_data() {
+        QTest::addColumn<QList<int>>("met");  // persons found, in order, after a new game
+        QTest::addColumn<QString>("moves");   // o: the screen opens, n: next, p: previous
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("shown");  // -1: nobody
+        QTest::newRow("nobody met, back and on") << QList<int>{} << u"pnp"_qs << 1 << -1;
+        QTest::newRow("opened on the first") << QList<int>{6, 2, 9} << u"o"_qs << 0 << 6;
+        QTest::newRow("on past the last") << QList<int>{6, 2, 9} << u"onnn"_qs << 0 << 6;
+        QTest::newRow("back from the first") << QList<int>{6, 2, 9} << u"op"_qs << 2 << 9;
+        QTest::newRow("met again, met after") << QList<int>{6, 2, 6, 9} << u"opp"_qs << 1 << 2;
+        QTest::newRow("before the screen opens") << QList<int>{6, 2} << u""_qs << 1 << 2;
+        QTest::newRow("one person") << QList<int>{4} << u"nnpp"_qs << 0 << 4;
+    }
+    // The cursor stays on a person met or, before anyone is met, where a new game
+    // put it: a list saved at any moment of play reads back as valid.
+    void metListCursor() {
+        QFETCH(QList<int>, met);
+        QFETCH(QString, moves);
+        QFETCH(int, cursor);
+        QFETCH(int, shown);
+        MetPeople list({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10, 4);  // an earlier game's
+        list.forget();
+        for (int person : met) list.meet(person);
+        for (QChar move : moves) {
+            if (move == u'o') list.browseFromFirst();
+            if (move == u'n') list.next();
+            if (move == u'p') list.previous();
+        }
+        QCOMPARE(list.cursor(), cursor);
+        QCOMPARE(list.current(), shown < 0 ? PersonId() : PersonId(shown));
+        QVERIFY(list.isValid());
     }
 
     // The name pool holds 70 surnames, then 30 men's and 30 women's given names, all distinct.

@@ -190,7 +190,7 @@ class TestWorldGeneration : public QObject {
         for (auto& person : s.PersonTable) {
             person.name = u"old"_qs;
             person.traits.fill(7);
-            person.metAt.fill(2);
+            person.metAt.fill(TownPlace(2));
             person.face.fill(u"old"_qs);
         }
         SeededRandom random(3);

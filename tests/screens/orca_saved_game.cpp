@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
     const bool finish = argc == 3 && QByteArray(argv[2]) == "finish";
     if (argc != 2 && !finish) return 2;
     GameState state = NewWorld(24);
-    const int park = PlaceIndex(u"公園"_qs);
-    const int shop = PlaceIndex(u"コンビニ"_qs);
+    const TownPlace park = *PlaceIndex(u"公園"_qs);
+    const TownPlace shop = *PlaceIndex(u"コンビニ"_qs);
     for (int slot = 0; slot < SlotCount; ++slot) {
         state.PlaceSchedule[park][slot] = 0;
         state.PlaceSchedule[shop][slot].reset();

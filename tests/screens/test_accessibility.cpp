@@ -110,9 +110,9 @@ void TestAccessibility::cleanup() {
 void TestAccessibility::meetSomebody() {
     GameState& state = rig_.session->state();
     state = NewWorld(24);
-    const int park = PlaceIndex(u"公園"_qs);
+    const int park = *PlaceIndex(u"公園"_qs);
     for (PersonId& cell : state.PlaceSchedule[park]) cell = 0;
-    state.CurrentPlace = PlaceIndex(u"公園"_qs);
+    state.CurrentPlace = *PlaceIndex(u"公園"_qs);
     state.StockedPerson = 1;
     Screens& screens = rig_.session->screens();
     ShowPage(screens, screens.main());
@@ -219,7 +219,7 @@ void TestAccessibility::valuesAreReadWithTheirCaptions() {
     rig_.session->flow().ReturnToMainScreen();
     Formメイン画面& main = rig_.session->screens().main();
     const GameState& state = rig_.session->state();
-    rig_.session->flow().MoveToPlace(PlaceIndex(u"コンビニ"_qs));
+    rig_.session->flow().MoveToPlace(*PlaceIndex(u"コンビニ"_qs));
     QCOMPARE(Name(main.Label場所), u"場所　コンビニ"_qs);
     QCOMPARE(Name(main.Labelストック), u"ストック　"_qs + state.PersonTable[1].name);
     QCOMPARE(Name(main.Label残り修正人数),
@@ -262,8 +262,8 @@ void TestAccessibility::answersLeaveTheFocusWhereItIs() {
     rig_.session->flow().ReturnToMainScreen();
     Formメイン画面& main = rig_.session->screens().main();
     main.Commandサーチ->setFocus();
-    rig_.session->state().CurrentPlace = PlaceIndex(u"コンビニ"_qs);
-    for (PersonId& cell : rig_.session->state().PlaceSchedule[PlaceIndex(u"コンビニ"_qs)])
+    rig_.session->state().CurrentPlace = *PlaceIndex(u"コンビニ"_qs);
+    for (PersonId& cell : rig_.session->state().PlaceSchedule[*PlaceIndex(u"コンビニ"_qs)])
         cell.reset();
     QTest::keyClick(main.Commandサーチ, Qt::Key_Space);
     QCoreApplication::processEvents();
@@ -396,9 +396,9 @@ void TestAccessibility::creditAndRingContrast() {
 void TestAccessibility::answersReachTheScreenReader() {
     GameState& state = rig_.session->state();
     state = NewWorld(24);
-    const int shop = PlaceIndex(u"コンビニ"_qs);
+    const int shop = *PlaceIndex(u"コンビニ"_qs);
     for (PersonId& cell : state.PlaceSchedule[shop]) cell.reset();
-    state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+    state.CurrentPlace = *PlaceIndex(u"コンビニ"_qs);
     ShowPage(rig_.session->screens(), rig_.session->screens().main());
     QTest::keyClick(rig_.session->screens().main().Commandサーチ, Qt::Key_Space);
     QCOMPARE(rig_.session->screens().announcer().lastText(), NobodyHereMessage);

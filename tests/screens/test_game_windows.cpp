@@ -205,7 +205,7 @@ void TestGameWindows::typingIntoThePlaceListPicksNothing() {
     QCOMPARE(rig_.session->state().TurnCount, 0);
     QCOMPARE(places->count(), PlaceCount);
     // The list stands where the cat is.
-    const int park = PlaceIndex(u"公園"_qs);
+    const int park = *PlaceIndex(u"公園"_qs);
     QCOMPARE(places->currentIndex(), park);
     // Nor do the arrow and page keys on the closed list, nor the wheel.
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp})
@@ -259,7 +259,7 @@ void TestGameWindows::leavingTypedTextInThePlaceListMovesNothing() {
         QTest::keyClick(places, Qt::Key_Tab);
     QVERIFY(!places->hasFocus());
     QCOMPARE(PlaceNames()[state.CurrentPlace], u"公園"_qs);
-    QCOMPARE(places->currentIndex(), PlaceIndex(u"公園"_qs));
+    QCOMPARE(places->currentIndex(), int(*PlaceIndex(u"公園"_qs)));
     QCOMPARE(state.TurnCount, bySearch ? 1 : 0);
     if (bySearch && inThePark) {
         QCOMPARE(state.FacingPerson, inThePark);
@@ -440,8 +440,8 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);
-    QCOMPARE(record->table[0][0], u"雲猫"_qs);
-    QCOMPARE(record->table[0][1], QString::number(turns));
+    QCOMPARE(record->table[0].name, u"雲猫"_qs);
+    QCOMPARE(record->table[0].turns, turns);
     QCOMPARE(record->savedGameFlag, true);
 
     // The second game: the opening skipped (Ctrl held) up to the hand-over, then play
@@ -474,7 +474,7 @@ void TestGameWindows::aWholeGamePlayedThroughTheWindows() {
     searchWherePersonIs();
     QVERIFY(averaging.isVisible());
     QCOMPARE(averaging.Labelストック名前->text(), u"ストックなし"_qs);
-    QCOMPARE(state.MetList[MetCountEntry], 1);
+    QCOMPARE(state.MetList.count(), 1);
 
     QCOMPARE(watch.shown, QSet<QWidget*>{&window});
     QCOMPARE(watch.mostAtOnce, 1);
@@ -831,7 +831,7 @@ void TestGameWindows::theCloseBoxAtTheMissionsEnd() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);
-    QCOMPARE(record->table[0][0], u"たま"_qs);
+    QCOMPARE(record->table[0].name, u"たま"_qs);
 }
 
 // The close box of the game's window while the real name prompt is open is heard
@@ -870,7 +870,7 @@ void TestGameWindows::theCloseBoxWhileTheNameIsAsked() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto record = ReadRankingFile(file.readAll());
     QVERIFY(record);
-    QCOMPARE(record->table[0][0], u"たま"_qs);
+    QCOMPARE(record->table[0].name, u"たま"_qs);
 }
 
 QTEST_MAIN(TestGameWindows)

@@ -33,7 +33,7 @@ using LineLook = GameView::LineLook;
 // show: person `index` of a seeded town, with a note in every slot.
 Person TestPerson(int index) {
     Person person = NewWorld(20261213).PersonTable[index];
-    for (int s = 0; s < SlotCount; ++s) person.metAt[s] = s % PlaceCount;
+    for (int s = 0; s < SlotCount; ++s) person.metAt[s] = TownPlace(s % PlaceCount);
     return person;
 }
 ShownPerson Shown(const Person& person) {

@@ -34,7 +34,7 @@ inline QString ProcessIdOfNoProcess() {
 inline Scenario MakeScenario(const QString& operation, bool oldFlag, bool oldGame, bool leftovers) {
     Scenario s;
     RankingRecord ranking{DefaultRanking(), oldFlag};
-    ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
+    ranking.table[0] = {u"雲猫"_qs, 4321};
     s.oldLnk = RankingFileBytes(ranking).value();
     if (oldGame) s.oldBnt = SavedBytes(GameInPlay(1));
     s.newBnt = s.oldBnt;
@@ -45,7 +45,7 @@ inline Scenario MakeScenario(const QString& operation, bool oldFlag, bool oldGam
     if (operation == u"erase") ranking.savedGameFlag = false;
     if (operation == u"reset") ranking.table = DefaultRanking();
     if (operation == u"enter")
-        ranking.table = {{{u"新記録"_qs, u"1"_qs}, ranking.table[0], ranking.table[1]}};
+        ranking.table = {{{u"新記録"_qs, 1}, ranking.table[0], ranking.table[1]}};
     s.newLnk = RankingFileBytes(ranking).value();
     if (leftovers) {
         const QString ended = ProcessIdOfNoProcess();

@@ -38,17 +38,14 @@ inline GameState StartOfPlay(std::uint64_t seed) {
 // front, some traits averaged, turns counted.
 inline GameState GameInPlay(std::uint64_t seed) {
     GameState state = StartOfPlay(seed);
-    state.MetList = {3, 7, 1, 9, 2, 0, 0, 5, 0, 4, 3, 2};
+    state.MetList = MetPeople({3, 7, 1, 9, 2, 0, 0, 5, 0, 4}, 3, 2);
     state.PersonTable[3].metAt[2] = PlaceIndex(u"カフェ"_qs);
     state.PersonTable[7].metAt[5] = PlaceIndex(u"レンタルビデオ屋"_qs);
-    state.CurrentPlace = PlaceIndex(u"ゲームセンター"_qs);
+    state.CurrentPlace = *PlaceIndex(u"ゲームセンター"_qs);
     state.StockedPerson = 3;
     state.FacingPerson = 7;
     state.LastSaying = 37;
-    for (int field = FirstTraitField; field < FirstTraitField + TraitCount; field += 2) {
-        state.ChosenField = static_cast<std::int16_t>(field);
-        AverageTrait(state);
-    }
+    for (int trait = 0; trait < TraitCount; trait += 2) AverageTrait(state, trait);
     state.TurnCount = 123456;
     return state;
 }

@@ -40,7 +40,7 @@ int WriteSeeds(const QString& out) {
     RankingRecord ranking{DefaultRanking(), false};
     const QByteArray lnk = RankingFileBytes(ranking).value();
     put(u"ranking/default"_qs, lnk);
-    ranking.table[1] = {u"a,b 〜"_qs, u"0"_qs};
+    ranking.table[1] = {u"a,b 〜"_qs, 0};
     ranking.savedGameFlag = true;
     const QByteArray named = RankingFileBytes(ranking).value();
     put(u"ranking/comma_name"_qs, named);

@@ -90,7 +90,7 @@ class TestFolderLock : public QObject {
         QVERIFY(::chmod(QFile::encodeName(elsewhere_.path()).constData(), 0755) == 0);
         files_ = folder_.files();
         RankingRecord ranking{DefaultRanking(), true};
-        ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
+        ranking.table[0] = {u"雲猫"_qs, 4321};
         lnk_ = RankingFileBytes(ranking).value();
         bnt_ = SavedBytes(GameInPlay(1));
         QVERIFY(WriteBytes(files_.rankingPath(), lnk_));

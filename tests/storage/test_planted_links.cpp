@@ -108,7 +108,7 @@ class TestPlantedLinks : public QObject {
         // names is read and written as the file itself.
         if (followed && name == RankingFileName) {
             RankingRecord own{DefaultRanking(), false};
-            own.table[0] = {u"雲猫"_qs, u"4321"_qs};
+            own.table[0] = {u"雲猫"_qs, 4321};
             QVERIFY(WriteBytes(notes_, RankingFileBytes(own).value()));
         }
         const QString link = folder_.filePath(name);

@@ -87,14 +87,14 @@ class TestRanking : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, flag);
         GameState state = WithDefaultRanking(flag);
-        state.RankingTable[1] = {name, u"12"_qs};
+        state.RankingTable[1] = {name, 12};
         QVERIFY(WriteRankingFile(state, files_));
         GameState loaded;
         QCOMPARE(LoadRanking(loaded, files_), RankingRead{});
         QCOMPARE(loaded.SavedGameFlag, flag);
         QCOMPARE(loaded.RankingTable[0], state.RankingTable[0]);
-        QCOMPARE(loaded.RankingTable[1][0], QString(name).replace(u'〜', u'～'));
-        QCOMPARE(loaded.RankingTable[1][1], u"12"_qs);
+        QCOMPARE(loaded.RankingTable[1].name, QString(name).replace(u'〜', u'～'));
+        QCOMPARE(loaded.RankingTable[1].turns, 12);
     }
 
     // A file of several whole records: the last one counts, as the reader goes on while data
@@ -171,7 +171,7 @@ class TestRanking : public QObject {
     // A reset writes the defaults with the flag as the file has it.
     void resetRanking() {
         GameState state = WithDefaultRanking(true);
-        state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
+        state.RankingTable[0] = {u"猫"_qs, 5};
         QVERIFY(WriteRankingFile(state, files_));
         QCOMPARE(ResetRanking(state, files_).result, WriteOutcome::Result::Written);
         QCOMPARE(state.RankingTable, DefaultRanking());
@@ -278,7 +278,7 @@ class TestRanking : public QObject {
         QCOMPARE(entry.write.result, WriteOutcome::Result::Written);
         QVERIFY(entry.entered);
         RankingRows rows;
-        for (int i = 0; i < 6; ++i) rows[i / 2][i % 2] = expected[i];
+        for (int i = 0; i < 3; ++i) rows[i] = {expected[2 * i], expected[2 * i + 1].toInt()};
         QCOMPARE(entry.rows, rows);
         QCOMPARE(state.RankingTable, rows);
         // Written with the flag unchanged, and read back whole.
@@ -286,8 +286,7 @@ class TestRanking : public QObject {
         QCOMPARE(LoadRanking(reloaded, files_), RankingRead{});
         QCOMPARE(reloaded.SavedGameFlag, true);
         for (auto& row : rows)
-            row[0]
-                .replace(u'〜', u'～')
+            row.name.replace(u'〜', u'～')
                 .replace(u'−', u'－')
                 .replace(u'‖', u'∥')
                 .replace(u'—', u'―');
@@ -380,7 +379,7 @@ class TestRanking : public QObject {
         QVERIFY(state.RankingFileUnread);
 
         RankingRecord onDisk{DefaultRanking(), true};
-        onDisk.table[0] = {u"雲猫"_qs, u"4321"_qs};
+        onDisk.table[0] = {u"雲猫"_qs, 4321};
         QVERIFY(QFile::remove(path));
         QVERIFY(WriteRankingRecord(onDisk, files_).result == WriteOutcome::Result::Written);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(6))));
@@ -390,7 +389,7 @@ class TestRanking : public QObject {
         QCOMPARE(dialogs.messages, messages);
         QVERIFY(!state.RankingFileUnread);
         RankingRows rows;
-        for (int i = 0; i < 6; ++i) rows[i / 2][i % 2] = ranking[i];
+        for (int i = 0; i < 3; ++i) rows[i] = {ranking[2 * i], ranking[2 * i + 1].toInt()};
         QCOMPARE(state.RankingTable, rows);
         QCOMPARE(state.SavedGameFlag, flag);
         QCOMPARE(ReadRankingFile(ReadBytes(path)), std::optional(RankingRecord{rows, flag}));
@@ -406,10 +405,10 @@ class TestRanking : public QObject {
     void sizeLimit() {
         QFETCH(int, over);
         RankingRecord last{DefaultRanking(), true};
-        last.table[0][0].clear();
+        last.table[0].name.clear();
         const qsizetype room = LargestDataFile - RankingFileBytes(last).value().size();
         const qsizetype copies = room / DefaultLine.size();
-        last.table[0][0] = QString(room - copies * DefaultLine.size() + over, u'x');
+        last.table[0].name = QString(room - copies * DefaultLine.size() + over, u'x');
         const QByteArray bytes = DefaultLine.repeated(copies) + RankingFileBytes(last).value();
         QCOMPARE(bytes.size(), LargestDataFile + over);
         QVERIFY(WriteBytes(files_.rankingPath(), bytes));
@@ -448,7 +447,7 @@ class TestRanking : public QObject {
         QFETCH(QByteArray, damage);
         QFETCH(QString, then);
         RankingRecord whole{DefaultRanking(), true};
-        whole.table[0] = {u"雲猫"_qs, u"4321"_qs};
+        whole.table[0] = {u"雲猫"_qs, 4321};
         QVERIFY(WriteRankingRecord(whole, files_).result == WriteOutcome::Result::Written);
         QVERIFY(WriteBytes(files_.savedGamePath(), SavedBytes(GameInPlay(8))));
         GameState state = GameInPlay(9);
@@ -494,7 +493,7 @@ class TestRanking : public QObject {
     // A reset that cannot be written says so and keeps the table as the file has it.
     void failedResetChangesNothing() {
         GameState state = WithDefaultRanking();
-        state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
+        state.RankingTable[0] = {u"猫"_qs, 5};
         const RankingRows before = state.RankingTable;
         QVERIFY(QDir().mkpath(files_.rankingPath()));  // a directory where the file belongs
         QCOMPARE(ResetRanking(state, files_).result, WriteOutcome::Result::NotWritten);
@@ -513,7 +512,7 @@ class TestRanking : public QObject {
         const QString blocker = files_.rankingPath() + u".tmp-%1-"_qs.arg(getpid());
         for (int n = 0; n < 100; ++n) QVERIFY(QDir().mkpath(blocker + QString::number(n)));
         state.TurnCount = 7;
-        const RankingRows earned{{{u"犬"_qs, u"7"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
+        const RankingRows earned{{{u"犬"_qs, 7}, DefaultRanking()[0], DefaultRanking()[1]}};
         for (int attempt = 0; attempt < 2; ++attempt) {
             const RankingEntry entry = StoreRankingEntry(state, u"犬"_qs, files_);
             QCOMPARE(entry.write.result, WriteOutcome::Result::NotWritten);

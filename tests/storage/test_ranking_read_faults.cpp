@@ -14,7 +14,7 @@ namespace {
 // A saved game and a ranking of the player's own, flag true.
 void LayPlayersFiles(const QString& dir) {
     RankingRecord ranking{DefaultRanking(), true};
-    ranking.table[0] = {u"雲猫"_qs, u"4321"_qs};
+    ranking.table[0] = {u"雲猫"_qs, 4321};
     QVERIFY(WriteBytes(QDir(dir).filePath(u"lnk.dat"_qs), RankingFileBytes(ranking).value()));
     QVERIFY(WriteBytes(QDir(dir).filePath(u"bnt.dat"_qs), SavedBytes(GameInPlay(1))));
 }

@@ -68,6 +68,13 @@ const QStringList Names{u"青木"_qs, u"伊東"_qs, u"上野"_qs, u"江藤"_qs, 
                         u"加納"_qs, u"木下"_qs, u"久保"_qs, u"小池"_qs, u"佐野"_qs};
 const std::array<std::int16_t, 12> MetList{5, 2, 8, 0, 9, 1, 7, 3, 6, 4, 10, 6};
 constexpr int PersonsLeft = 10;
+
+// The met list those twelve numbers stand for: ten places, the count, the cursor.
+MetPeople Met() {
+    MetPeople::Slots slots{};
+    std::copy_n(MetList.begin(), slots.size(), slots.begin());
+    return MetPeople(slots, MetList[10], MetList[11]);
+}
 constexpr int ItemsLeft = 2 * (15 + 14 + 13 + 12 + 11);
 
 int TraitValue(int trait, int person) {
@@ -188,7 +195,6 @@ class TestSavedGame : public QObject {
         GameState loaded;
         loaded.DialogueText = u"そのまま"_qs;
         loaded.EventImageKey = u"key"_qs;
-        loaded.ChosenField = 9;
         loaded.RankingTable = DefaultRanking();
         QCOMPARE(LoadRanking(loaded, files_), RankingRead{});
         QVERIFY(loaded.SavedGameFlag);
@@ -196,12 +202,10 @@ class TestSavedGame : public QObject {
         QCOMPARE(SavedGame(loaded), SavedGame(played));
         QCOMPARE(loaded.StockedPerson, PersonId(3));
         QCOMPARE(loaded.FacingPerson, PersonId(7));
-        QCOMPARE(loaded.MetList,
-                 (std::array<std::int16_t, 12>{3, 7, 1, 9, 2, 0, 0, 5, 0, 4, 3, 2}));
+        QCOMPARE(loaded.MetList, MetPeople({3, 7, 1, 9, 2, 0, 0, 5, 0, 4}, 3, 2));
         QCOMPARE(loaded.PersonTable[7].metAt[5], PlaceId(PlaceIndex(u"レンタルビデオ屋"_qs)));
         QCOMPARE(loaded.DialogueText, u"そのまま"_qs);
         QCOMPARE(loaded.EventImageKey, u"key"_qs);
-        QCOMPARE(loaded.ChosenField, 9);
         QVERIFY(loaded.NamePool[0].isEmpty());
         QVERIFY(loaded.SavedGameFlag);
     }
@@ -365,21 +369,14 @@ class TestSavedGame : public QObject {
                 const int a = RandomInt(10, r.next()), b = RandomInt(11, r.next());
                 const int trait = RandomInt(15, r.next());
                 const int place = RandomInt(7, r.next()), slot = RandomInt(8, r.next());
-                s.CurrentPlace = place;
-                s.PersonTable[a].metAt[slot] = place;
-                auto& met = s.MetList;
-                const int count = met[MetCountEntry];
-                bool seen = false;
-                for (int i = 0; i < count; ++i) seen = seen || met[i] == a;
-                if (!seen && count < PersonCount) {
-                    met[count] = std::int16_t(a);
-                    met[MetCountEntry] = std::int16_t(count + 1);
-                }
-                met[MetCursorEntry] = std::int16_t(RandomInt(met[MetCountEntry], r.next()));
+                s.CurrentPlace = TownPlace(place);
+                s.PersonTable[a].metAt[slot] = TownPlace(place);
+                s.MetList.meet(a);
+                const int count = s.MetList.count();
+                s.MetList = MetPeople(s.MetList.slots(), count, RandomInt(count, r.next()));
                 s.FacingPerson = a;
                 s.StockedPerson = b == 10 ? PersonId() : PersonId(b);
-                s.ChosenField = std::int16_t(FirstTraitField + trait);
-                AverageTrait(s);
+                AverageTrait(s, trait);
                 s.LastSaying = std::int16_t(1 + RandomInt(60, r.next()));
                 if (step % 50 == 49) snap();
             }
@@ -422,7 +419,7 @@ class TestSavedGame : public QObject {
         QCOMPARE(state.PersonsLeft, hand::PersonsLeft);
         QCOMPARE(state.ItemsLeft, hand::ItemsLeft);
         QVERIFY(state.SavedGameFlag);
-        QCOMPARE(state.MetList, hand::MetList);
+        QCOMPARE(state.MetList, hand::Met());
         for (int p = 0; p < 10; ++p) {
             const Person& person = state.PersonTable[p];
             const auto line = [&](int f) {
@@ -732,7 +729,7 @@ class TestSavedGame : public QObject {
         QCOMPARE(StoreRankingEntry(a, u"雲猫"_qs, files_).write.result,
                  WriteOutcome::Result::Written);
         QCOMPARE(SaveGame(b, files_), SavedWithGame);  // b's table is the default one
-        QCOMPARE(onDisk()->table[0], (std::array<QString, 2>{u"雲猫"_qs, u"1"_qs}));
+        QCOMPARE(onDisk()->table[0], (RankingRow{u"雲猫"_qs, 1}));
         QCOMPARE(ReadBytes(files_.savedGamePath()), SavedBytes(b));
 
         QVERIFY(HasSavedGame(a, files_));
@@ -741,10 +738,8 @@ class TestSavedGame : public QObject {
         QVERIFY(EntersRanking(b, files_));
         QCOMPARE(StoreRankingEntry(b, u"孔雀"_qs, files_).write.result,
                  WriteOutcome::Result::Written);  // b still holds the flag true
-        QCOMPARE(
-            onDisk(),
-            (RankingRecord{{{{u"雲猫"_qs, u"1"_qs}, {u"孔雀"_qs, u"2"_qs}, DefaultRanking()[0]}},
-                           false}));
+        QCOMPARE(onDisk(),
+                 (RankingRecord{{{{u"雲猫"_qs, 1}, {u"孔雀"_qs, 2}, DefaultRanking()[0]}}, false}));
 
         QCOMPARE(EraseSavedGame(b, files_).result,
                  WriteOutcome::Result::NothingToErase);  // already erased by a

@@ -51,7 +51,7 @@ struct FlowRig {
 
 // What an action could change in a state, for checks that it changed nothing.
 inline auto Snapshot(const GameState& s) {
-    return std::tuple(SavedGame(s), s.DialogueText, s.EventImageKey, s.ChosenField, s.SavedGameFlag,
+    return std::tuple(SavedGame(s), s.DialogueText, s.EventImageKey, s.SavedGameFlag,
                       s.RankingTable);
 }
 
@@ -69,7 +69,7 @@ inline GameState SavedGameIn(const DataFiles& files, const QString& place, Perso
     ResetForNewGame(game, random);
     GeneratePeople(game, random);
     game.StoryStep = PlayStep;
-    game.CurrentPlace = PlaceIndex(place);
+    game.CurrentPlace = *PlaceIndex(place);
     game.StockedPerson = stocked;
     game.TurnCount = turns;
     game.RankingTable = DefaultRanking();

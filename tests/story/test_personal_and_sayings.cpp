@@ -11,8 +11,7 @@ namespace {
 // A game in play whose met list holds the given people, in this order.
 void MetInOrder(FlowRig& rig, const QList<int>& people) {
     rig.beginPlay();
-    for (int i = 0; i < people.size(); ++i) rig.state.MetList[i] = std::int16_t(people[i]);
-    rig.state.MetList[MetCountEntry] = std::int16_t(people.size());
+    for (int person : people) rig.state.MetList.meet(person);
 }
 
 QString NameOf(const FlowRig& rig, int person) {
@@ -29,7 +28,7 @@ class TestPersonalAndSayings : public QObject {
     void openingShowsTheFirstPersonMet() {
         FlowRig rig;
         MetInOrder(rig, {4, 1});
-        rig.state.MetList[MetCursorEntry] = 1;
+        rig.state.MetList = MetPeople(rig.state.MetList.slots(), 2, 1);  // on the second
         rig.flow.OpenPersonalData();
         const Person& person = rig.state.PersonTable[4];
         const ShownPerson& shown = rig.view.personal;
@@ -42,7 +41,7 @@ class TestPersonalAndSayings : public QObject {
             QCOMPARE(shown.notes[s], at ? PlaceNames()[*at] : NoValueText);
         }
         for (int k = 0; k < FacePartCount; ++k) QCOMPARE(shown.face[k], person.face[k]);
-        QCOMPARE(int(rig.state.MetList[MetCursorEntry]), 0);
+        QCOMPARE(rig.state.MetList.cursor(), 0);
         QCOMPARE(rig.view.line(Screen::Main), QString());
         QCOMPARE(rig.view.log.last(), u"switch Main>Personal"_qs);
         QCOMPARE(rig.view.visible, Screen::PersonalData);
@@ -58,7 +57,7 @@ class TestPersonalAndSayings : public QObject {
         QCOMPARE(rig.view.personal.name, NameOf(rig, 6));
         rig.flow.PreviousPerson();
         QCOMPARE(rig.view.personal.name, NameOf(rig, 6));
-        QCOMPARE(int(rig.state.MetList[MetCursorEntry]), 0);
+        QCOMPARE(rig.state.MetList.cursor(), 0);
     }
 
     // With A, B, C met: opening shows A, "次へ" B, C, A, "前へ" from A shows C, then B
@@ -133,9 +132,9 @@ class TestPersonalAndSayings : public QObject {
         QFETCH(QString, picture);
         FlowRig rig;
         MetInOrder(rig, {1, 8});
-        rig.state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+        rig.state.CurrentPlace = *PlaceIndex(u"コンビニ"_qs);
         rig.clock.hourValue = hourBefore;
-        rig.flow.MoveToPlace(PlaceIndex(place));
+        rig.flow.MoveToPlace(*PlaceIndex(place));
         const auto statuses = rig.view.status;
         const int turns = rig.state.TurnCount;
         rig.flow.OpenPersonalData();

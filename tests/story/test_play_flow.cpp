@@ -113,18 +113,17 @@ class TestPlayFlow : public QObject {
         switch (action) {
             case Action::MoveOpen:
             case Action::MoveClosed:
-                rig.flow.MoveToPlace(PlaceIndex(u"デパート"_qs));
+                rig.flow.MoveToPlace(*PlaceIndex(u"デパート"_qs));
                 break;
             case Action::MoveSame:
-                rig.flow.MoveToPlace(PlaceIndex(u"公園"_qs));
+                rig.flow.MoveToPlace(*PlaceIndex(u"公園"_qs));
                 break;
             case Action::SearchNobody:
             case Action::SearchFound:
                 rig.flow.SearchPlace();
                 break;
             case Action::PersonalData:
-                rig.state.MetList[0] = 2;
-                rig.state.MetList[MetCountEntry] = 1;
+                rig.state.MetList.meet(2);
                 rig.flow.OpenPersonalData();
                 rig.flow.NextPerson();
                 rig.flow.PreviousPerson();
@@ -176,9 +175,9 @@ class TestPlayFlow : public QObject {
         QFETCH(QString, picture);
         FlowRig rig;
         rig.beginPlay();
-        rig.state.CurrentPlace = PlaceIndex(u"コンビニ"_qs);
+        rig.state.CurrentPlace = *PlaceIndex(u"コンビニ"_qs);
         rig.clock.hourValue = hour;
-        rig.flow.MoveToPlace(PlaceIndex(place));
+        rig.flow.MoveToPlace(*PlaceIndex(place));
         QCOMPARE(rig.view.line(Screen::Main), QString());
         QCOMPARE(rig.state.DialogueText, Greeting);
         QCOMPARE(rig.view.picture(Screen::Main), picture);
@@ -220,13 +219,13 @@ class TestPlayFlow : public QObject {
         const QString answer = u"この時間、店が開いてないので入れません。\r\n"_qs + hours;
         std::get<1>(expected) = answer;
 
-        rig.flow.MoveToPlace(PlaceIndex(place));
+        rig.flow.MoveToPlace(*PlaceIndex(place));
         QCOMPARE(rig.view.log.mid(log.size()),
                  (QStringList{u"line Main "_qs, u"line Main "_qs + answer}));
         QVERIFY(Snapshot(rig.state) == expected);
 
         const QStringList afterClosed = rig.view.log;
-        rig.flow.MoveToPlace(PlaceIndex(u"公園"_qs));
+        rig.flow.MoveToPlace(*PlaceIndex(u"公園"_qs));
         QCOMPARE(rig.view.log, afterClosed);
         QVERIFY(Snapshot(rig.state) == expected);
     }
@@ -252,7 +251,7 @@ class TestPlayFlow : public QObject {
     void openingHoursOfEveryPlace() {
         QFETCH(QString, place);
         QFETCH(QString, hours);
-        QCOMPARE(OpeningHoursText(PlaceIndex(place)), hours);
+        QCOMPARE(OpeningHoursText(*PlaceIndex(place)), hours);
         if (hours.isEmpty()) return;
         // The hours said agree with the rule that refuses the player.
         const QRegularExpression said(u"は(\\d+)時から(?:夜中の)?(\\d+)時まで"_qs);
@@ -263,7 +262,7 @@ class TestPlayFlow : public QObject {
                 const int from = match.captured(1).toInt(), to = match.captured(2).toInt();
                 open = from < to ? hour >= from && hour < to : hour >= from || hour < to;
             }
-            QVERIFY2(IsOpen(PlaceIndex(place), hour) == open,
+            QVERIFY2(IsOpen(*PlaceIndex(place), hour) == open,
                      qPrintable(u"%1 at %2"_qs.arg(place).arg(hour)));
         }
     }
@@ -427,7 +426,7 @@ class TestPlayFlow : public QObject {
         QVERIFY(ranking.open(QIODevice::ReadOnly));
         const std::optional<RankingRecord> stored = ReadRankingFile(ranking.readAll());
         QVERIFY(stored);
-        QCOMPARE(stored->table[0][0], u"たま"_qs);
+        QCOMPARE(stored->table[0].name, u"たま"_qs);
         QVERIFY(rig.view.quitCalled);
         QCOMPARE(rig.view.log.last(), u"quit"_qs);
         QVERIFY(!rig.view.log.contains(u"wait 3"_qs));
@@ -480,8 +479,8 @@ class TestPlayFlow : public QObject {
         Meet(rig, 2);
         const Person& person = rig.state.PersonTable[2];
         QCOMPARE(rig.state.FacingPerson, PersonId(2));
-        QCOMPARE(int(rig.state.MetList[0]), 2);
-        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 1);
+        QCOMPARE(rig.state.MetList.at(0), 2);
+        QCOMPARE(rig.state.MetList.count(), 1);
         QCOMPARE(person.metAt[4], PlaceId(Park));
         QCOMPARE(rig.state.TurnCount, 1);
         QCOMPARE(rig.view.statusText(Status::Turns), turnsShown);
@@ -508,9 +507,9 @@ class TestPlayFlow : public QObject {
         rig.state.PersonTable[4].metAt[4].reset();
         Meet(rig, 4);
         QCOMPARE(rig.state.FacingPerson, PersonId(4));
-        QCOMPARE(int(rig.state.MetList[0]), 4);
-        QCOMPARE(int(rig.state.MetList[1]), 2);
-        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 2);
+        QCOMPARE(rig.state.MetList.at(0), 4);
+        QCOMPARE(rig.state.MetList.at(1), 2);
+        QCOMPARE(rig.state.MetList.count(), 2);
         QCOMPARE(rig.state.PersonTable[4].metAt[4], PlaceId(Park));
         QCOMPARE(rig.state.TurnCount, 3);
     }
@@ -525,13 +524,13 @@ class TestPlayFlow : public QObject {
             rig.flow.ReturnToMainScreen();
         }
         for (int i = 0; i < PersonCount; ++i)
-            QCOMPARE(int(rig.state.MetList[i]), PersonCount - 1 - i);
-        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 10);
+            QCOMPARE(rig.state.MetList.at(i), PersonCount - 1 - i);
+        QCOMPARE(rig.state.MetList.count(), 10);
         Meet(rig, 5);
         rig.flow.ReturnToMainScreen();
-        QCOMPARE(int(rig.state.MetList[MetCountEntry]), 10);
+        QCOMPARE(rig.state.MetList.count(), 10);
 
-        rig.state.MetList = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 10, 7};
+        rig.state.MetList = MetPeople({3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 10, 7);
         const auto list = rig.state.MetList;
         Meet(rig, 9);
         QCOMPARE(rig.state.FacingPerson, PersonId(9));
@@ -542,7 +541,7 @@ class TestPlayFlow : public QObject {
     void searchAfterClosing() {
         FlowRig rig;
         rig.beginPlay();
-        rig.flow.MoveToPlace(PlaceIndex(u"デパート"_qs));
+        rig.flow.MoveToPlace(*PlaceIndex(u"デパート"_qs));
         rig.clock.hourValue = 21;
         rig.flow.SearchPlace();  // the generated schedule never waits at a closed place
         QCOMPARE(rig.view.line(Screen::Main), NobodyHereMessage);
@@ -560,7 +559,7 @@ class TestPlayFlow : public QObject {
         FlowRig rig;
         rig.beginPlay();
         for (auto& place : rig.state.PlaceSchedule) place.fill(1);
-        rig.state.CurrentPlace = PlaceIndex(u"屋上"_qs);
+        rig.state.CurrentPlace = TownPlace(-1);
         const auto met = rig.state.MetList;
         rig.flow.SearchPlace();
         QCOMPARE(rig.state.DialogueText, NobodyHereMessage);
@@ -674,7 +673,6 @@ class TestPlayFlow : public QObject {
         const QStringList before = rig.view.log;
 
         rig.flow.AverageTraitButton(Trait);
-        QCOMPARE(int(rig.state.ChosenField), FirstTraitField + Trait);
         QCOMPARE(rig.view.log.mid(before.size()), QStringList{u"row %1"_qs.arg(Trait)});
         const AveragingResult& row = rig.view.averagedRows.last();
         QCOMPARE(row.trait, Trait);
@@ -699,8 +697,7 @@ class TestPlayFlow : public QObject {
         rig.state.StockedPerson = stocked < 0 ? PersonId() : PersonId(stocked);
         Meet(rig, 2);
         const QStringList log = rig.view.log;
-        auto expected = Snapshot(rig.state);
-        std::get<3>(expected) = FirstTraitField + Trait;  // the button names the trait first
+        const auto expected = Snapshot(rig.state);
         rig.flow.AverageTraitButton(Trait);
         QCOMPARE(rig.dialogs.messages, QStringList{message});
         QCOMPARE(rig.view.log, log);
@@ -805,8 +802,8 @@ class TestPlayFlow : public QObject {
         if (ranks) {
             const auto record = ReadRankingFile(Bytes(rig.files.rankingPath()));
             QVERIFY(record);
-            QCOMPARE(record->table[0][0], u"たま"_qs);
-            QCOMPARE(record->table[0][1], u"100"_qs);
+            QCOMPARE(record->table[0].name, u"たま"_qs);
+            QCOMPARE(record->table[0].turns, 100);
             QCOMPARE(record->savedGameFlag, saved);
         } else {
             QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
@@ -856,7 +853,7 @@ class TestPlayFlow : public QObject {
         if (ranks) {
             const auto record = ReadRankingFile(Bytes(rig.files.rankingPath()));
             QVERIFY(record);
-            QCOMPARE(record->table[0][0], u"たま"_qs);
+            QCOMPARE(record->table[0].name, u"たま"_qs);
         } else {
             QCOMPARE(Bytes(rig.files.rankingPath()), rankingBefore);
         }
@@ -891,8 +888,7 @@ class TestPlayFlow : public QObject {
 
         rig.flow.ReturnToMainScreen();
         QCOMPARE(rig.dialogs.questions, QStringList{RankingEntryRetryQuestion});
-        const RankingRows earned{
-            {{u"たま"_qs, u"100"_qs}, DefaultRanking()[0], DefaultRanking()[1]}};
+        const RankingRows earned{{{u"たま"_qs, 100}, DefaultRanking()[0], DefaultRanking()[1]}};
         QCOMPARE(rig.state.RankingTable, earned);
         QCOMPARE(rig.view.lines[Screen::Main].last(), RankingText(rig.state));
         if (retry) {
@@ -927,7 +923,7 @@ class TestPlayFlow : public QObject {
             const auto before = Snapshot(rig.state);
             const QStringList messages = rig.dialogs.messages;
             rig.flow.SearchPlace();
-            rig.flow.MoveToPlace(PlaceIndex(u"コンビニ"_qs));
+            rig.flow.MoveToPlace(*PlaceIndex(u"コンビニ"_qs));
             rig.flow.OpenPersonalData();
             rig.flow.NextSaying();
             rig.flow.ShowRanking();

@@ -69,7 +69,7 @@ class TestPlayerFiles : public QObject {
         }
         QCOMPARE(dialogs.prompts, prompts);
         QCOMPARE(dialogs.messages, messages);
-        QCOMPARE(state.RankingTable[0][0], answers.last());
+        QCOMPARE(state.RankingTable[0].name, answers.last());
         QCOMPARE(caption, std::optional(RankingText(state)));
     }
 
@@ -99,7 +99,7 @@ class TestPlayerFiles : public QObject {
         QCOMPARE(dialogs.messages, QStringList{NothingToEraseMessage});
         QCOMPARE(dialogs.questions, QStringList());
 
-        state.RankingTable[0] = {u"猫"_qs, u"5"_qs};
+        state.RankingTable[0] = {u"猫"_qs, 5};
         SaveGame(state, files_);
         QVERIFY(state.SavedGameFlag);  // "lnk.dat" says that a saved game exists
         const QByteArray saved = ReadAll(files_.rankingPath());
@@ -142,7 +142,7 @@ class TestPlayerFiles : public QObject {
         dialogs = FakeDialogs();
         // A ranking whose first place beats the result, unlike the stand-in in memory.
         const RankingRows& defaults = DefaultRanking();
-        RankingRecord onDisk{{{{u"雲猫"_qs, u"300"_qs}, defaults[0], defaults[1]}}, true};
+        RankingRecord onDisk{{{{u"雲猫"_qs, 300}, defaults[0], defaults[1]}}, true};
         dialogs.whileAsked = [&](const QString&) {
             if (dialogs.questions.size() != mendedAtOffer) return;
             QVERIFY(QDir().rmdir(files_.rankingPath()));
@@ -163,7 +163,7 @@ class TestPlayerFiles : public QObject {
         }
         QCOMPARE(dialogs.messages, QStringList());
         QCOMPARE(dialogs.prompts, QStringList{RankingPromptText});
-        onDisk.table = {{onDisk.table[0], {u"猫又"_qs, u"650"_qs}, onDisk.table[1]}};
+        onDisk.table = {{onDisk.table[0], {u"猫又"_qs, 650}, onDisk.table[1]}};
         QCOMPARE(ReadAll(files_.rankingPath()), RankingFileBytes(onDisk).value());
         QCOMPARE(caption, std::optional(RankingText(state)));
     }

@@ -25,9 +25,8 @@ void PlayWholeGame(FlowRig& rig) {
     // Somebody stocked, two met, a saying, some turns.
     rig.flow.NextSaying();
     rig.state.StockedPerson = 3;
-    rig.state.MetList[0] = 3;
-    rig.state.MetList[1] = 5;
-    rig.state.MetList[MetCountEntry] = 2;
+    rig.state.MetList.meet(3);
+    rig.state.MetList.meet(5);
     rig.state.TurnCount = 57;
     BalanceEveryone(rig.state);
     rig.flow.ReturnToMainScreen();
@@ -290,9 +289,9 @@ class TestStoryReplay : public QObject {
         rig.random.queue = {0.5, 0.1};
         rig.flow.NextSaying();
         rig.flow.NextSaying();
-        rig.flow.MoveToPlace(PlaceIndex(u"カフェ"_qs));
+        rig.flow.MoveToPlace(*PlaceIndex(u"カフェ"_qs));
         const QStringList said{Greeting, Saying(31), Saying(7),
-                               ClosedAnswer(PlaceIndex(u"カフェ"_qs))};
+                               ClosedAnswer(*PlaceIndex(u"カフェ"_qs))};
         QCOMPARE(rig.view.lines[Screen::Main].filter(QRegularExpression(u"."_qs)), said);
         const auto before = Snapshot(rig.state);
 
@@ -305,7 +304,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), said[1]);
         rig.flow.HistoryForward();
         rig.flow.HistoryForward();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(PlaceIndex(u"カフェ"_qs)));
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(*PlaceIndex(u"カフェ"_qs)));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         QVERIFY(Snapshot(rig.state) == before);
         QCOMPARE(rig.view.statusText(Status::Turns), u"0"_qs);
@@ -316,15 +315,15 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
         rig.flow.HistoryBack();
-        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(PlaceIndex(u"カフェ"_qs)));
+        QCOMPARE(rig.view.line(Screen::Main), ClosedAnswer(*PlaceIndex(u"カフェ"_qs)));
 
         // Leaving the main screen leaves the history; the empty line after a
         // move has the last thing said just behind it.
-        rig.flow.MoveToPlace(PlaceIndex(u"コンビニ"_qs));
+        rig.flow.MoveToPlace(*PlaceIndex(u"コンビニ"_qs));
         QCOMPARE(rig.view.line(Screen::Main), QString());
         rig.flow.HistoryBack();
         QCOMPARE(rig.view.line(Screen::Main), RankingText(rig.state));
-        rig.state.PlaceSchedule[PlaceIndex(u"コンビニ"_qs)][CurrentSlot(rig.clock)] = 2;
+        rig.state.PlaceSchedule[*PlaceIndex(u"コンビニ"_qs)][CurrentSlot(rig.clock)] = 2;
         rig.flow.SearchPlace();
         QCOMPARE(rig.view.visible, Screen::Averaging);
         QCOMPARE(rig.view.look(Screen::Main), LineLook::Present);
@@ -339,8 +338,8 @@ class TestStoryReplay : public QObject {
         rig.flow.title().StartUp();
         PlayWholeGame(rig);
         const auto ranking = rig.state.RankingTable;
-        QCOMPARE(ranking[0][0], u"たま"_qs);
-        QCOMPARE(ranking[0][1], u"57"_qs);
+        QCOMPARE(ranking[0].name, u"たま"_qs);
+        QCOMPARE(ranking[0].turns, 57);
         // The par is still being searched for (its idle turns never ran here);
         // the player's averagings of this game stand under the turns.
         const QStringList title = rig.view.titleRanking.split(u"\r\n"_qs);
@@ -359,7 +358,7 @@ class TestStoryReplay : public QObject {
         QCOMPARE(rig.view.visible, Screen::Main);
         QCOMPARE(rig.state.TurnCount, 0);
         QCOMPARE(rig.state.StockedPerson, PersonId());
-        QCOMPARE(rig.state.MetList[MetCountEntry], 0);
+        QCOMPARE(rig.state.MetList.count(), 0);
         QCOMPARE(PlaceNames()[rig.state.CurrentPlace], u"公園"_qs);
         QVERIFY(rig.state.PersonsLeft > 0);
         QVERIFY(WorldFault(rig.state).isEmpty());

@@ -25,8 +25,7 @@ inline QString ReplayFault(GameState s, const TownPar& par) {
         for (const AveragingMove& move : trait.sequence) {
             s.FacingPerson = move.front;
             s.StockedPerson = move.stock;
-            s.ChosenField = std::int16_t(k + FirstTraitField);
-            if (!AverageTrait(s).carriedOut)
+            if (!AverageTrait(s, k).carriedOut)
                 return QStringLiteral("trait %1: averaging %2 with %3 refused")
                     .arg(k)
                     .arg(move.front)

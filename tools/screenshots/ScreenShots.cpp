@@ -38,13 +38,12 @@ void sampleGame(GameState& state) {
     const std::array<int, 4> met{3, 7, 1, 5};
     const std::array<int, 4> slots{3, 4, 3, 6};
     for (size_t i = 0; i < met.size(); ++i) {
-        state.MetList[i] = std::int16_t(met[i]);
-        state.PersonTable[met[i]].metAt[slots[i]] = int(i) % 3;
+        state.MetList.meet(met[i]);
+        state.PersonTable[met[i]].metAt[slots[i]] = TownPlace(int(i) % 3);
     }
-    state.MetList[MetCountEntry] = std::int16_t(met.size());
     state.StockedPerson = met[1];
     state.FacingPerson = met[3];
-    state.CurrentPlace = 0;
+    state.CurrentPlace = StartPlace;
     // Two traits already averaged: both people stand at 50 there.
     for (int trait : {1, 9}) {
         state.PersonTable[met[1]].traits[trait] = BalancedValue;
@@ -95,7 +94,7 @@ bool writeAll(const QDir& out, const QString& suffix) {
     fillStory(view);
     fillMain(screens, view, state);
     fillAveraging(view, state);
-    view.showPersonalData(state.PersonTable[state.MetList[0]]);
+    view.showPersonalData(state.PersonTable[state.MetList.at(0)]);
 
     screens.help().showHelpPage(0);
     const std::array<std::pair<QWidget*, const char*>, 6> shots{{
