@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <optional>
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 bool onlyGameFonts = false;
 
 QString ProgramFolder() {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
     // Before the application object exists: the link the kernel keeps to the program.
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
 }
@@ -45,12 +46,14 @@ bool UseOnlyFontsOf(const QString& fontFile) {
                                      "</dir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
                                      "</fontconfig>";
     FcConfig* config = FcConfigCreate();
-    if (!config) return false;
+    if (config == nullptr) return false;
     const auto* xml = reinterpret_cast<const FcChar8*>(configuration.constData());
-    if (FcConfigParseAndLoadFromMemory(config, xml, FcFalse) && FcConfigBuildFonts(config)) {
+    if (FcConfigParseAndLoadFromMemory(config, xml, FcFalse) == FcTrue &&
+        FcConfigBuildFonts(config) == FcTrue) {
         const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
         // The current configuration holds a reference of its own.
-        onlyGameFonts = fonts && fonts->nfont > 0 && FcConfigSetCurrent(config);
+        onlyGameFonts =
+            fonts != nullptr && fonts->nfont > 0 && FcConfigSetCurrent(config) == FcTrue;
     }
     FcConfigDestroy(config);
     return onlyGameFonts;
@@ -63,11 +66,11 @@ bool UseOnlyTheGameFont() {
 bool LoadGameFontFile() {
     if (onlyGameFonts) return true;
     // Tried once the application object exists; remembered for the run.
-    static int loaded = -1;
-    if (loaded >= 0) return loaded == 1;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    static std::optional<bool> loaded;
+    if (loaded) return *loaded;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
     const QString file = GameFontFile();
     loaded = !file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0;
-    if (!loaded) qWarning("polomekia: the game's font (%s) is missing", POLOMEKIA_FONT_NAME);
-    return loaded == 1;
+    if (!*loaded) qWarning("polomekia: the game's font (%s) is missing", POLOMEKIA_FONT_NAME);
+    return *loaded;
 }
