@@ -95,7 +95,6 @@ void Screens::BuildMainAhead() {
     mainAhead_ = true;
     ahead_.add([this] { main(); });
     ahead_.add([this] { PaintAheadHidden(main()); });
-    if (window_->isVisible()) ahead_.startAfterNextFrame(*window_);
 }
 
 void Screens::BuildPlayAhead() {

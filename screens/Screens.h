@@ -83,7 +83,8 @@ class Screens {
     // Called by SwitchScreen; only the first call adds anything.
     void BuildPlayAhead();
     // The first part of that alone: the main screen, built and painted (a game
-    // continued may be anywhere in the town: no place's pictures).
+    // continued may be anywhere in the town: no place's pictures). Only adds the
+    // steps; its callers start them.
     void BuildMainAhead();
     // Whether all that was asked for so far is done.
     bool builtAhead() const { return ahead_.done(); }
